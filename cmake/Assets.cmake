@@ -1,0 +1,9 @@
+# Lays the assets out in share/brimhold beside bin/, where the programs look for them.
+# Authored folders are linked rather than copied, so an edit shows at the next start.
+set(BRIMHOLD_ASSET_DIR ${PROJECT_BINARY_DIR}/share/brimhold)
+set(BRIMHOLD_AUTHORED_FOLDERS Data Models Rigs Scenes Sprites Templates)
+
+file(MAKE_DIRECTORY ${BRIMHOLD_ASSET_DIR})
+foreach(folder IN LISTS BRIMHOLD_AUTHORED_FOLDERS)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${BRIMHOLD_ASSET_DIR}/${folder} SYMBOLIC)
+endforeach()
