@@ -1,0 +1,44 @@
+#include "engine/Engine.h"
+
+#include "engine/base/DeveloperMode.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+Engine::Engine(const EngineSettings& settings) {
+    Random::Generator() = RandomGenerator(settings.seed);
+    DeveloperMode::Set(settings.developerMode);
+    if (settings.simulatedUtc) Clock::Simulate(*settings.simulatedUtc);
+}
+
+Engine::~Engine() {
+    Scenes::DestroyEverything();
+    RunState::EndRun();
+}
+
+void Engine::Step(float seconds) {
+    Clock::Advance(seconds);
+    Time::BeginFrame(seconds);
+    Scenes::RunRequests();
+
+    while (Time::NextFixedStep()) {
+        Lifecycle::RunStarts();
+        Lifecycle::RunFixedUpdates();
+    }
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Routines::Update();
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunLateUpdates();
+    Lifecycle::RunDestruction();
+}
+
+}  // namespace engine
