@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/DeveloperMode.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -34,7 +36,10 @@ void Engine::Step(float seconds) {
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
+    // Tweens first, so that a routine waiting for one goes on in the frame in which it ends.
+    Tweens::Advance(Time::Delta(), Time::RealDelta());
     Routines::Update();
+    Animator::AdvanceAll(Time::Delta());
 
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();

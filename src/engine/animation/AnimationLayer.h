@@ -9,7 +9,9 @@ namespace engine {
 
 /// One bit for each of a rig's parameters, so that a transition is tested in two operations.
 using ParameterBits = uint64_t;
-constexpr ParameterBits BitOf(size_t parameter) { return ParameterBits{1} << parameter; }
+constexpr ParameterBits BitOf(size_t parameter) {
+    return ParameterBits{1} << parameter;
+}
 
 struct AnimationTransition {
     int to = 0;

@@ -35,7 +35,9 @@ ENGINE_REGISTER(Animator)
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-std::string Animator::RigName() const { return rig ? rig->name : std::string(); }
+std::string Animator::RigName() const {
+    return rig ? rig->name : std::string();
+}
 
 void Animator::SetRig(std::string_view name) {
     rig = name.empty() ? nullptr : &Rig::Named(name);
@@ -43,40 +45,61 @@ void Animator::SetRig(std::string_view name) {
     ++cuts;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Player().Set(name, Kind::Bool, value); }
+void Animator::SetBool(std::string_view name, bool value) {
+    Player().Set(name, Kind::Bool, value);
+}
 
-void Animator::SetFloat(std::string_view name, float value) { Player().Set(name, Kind::Float, value); }
+void Animator::SetFloat(std::string_view name, float value) {
+    Player().Set(name, Kind::Float, value);
+}
 
 void Animator::SetTrigger(std::string_view name) {
     if (IsEnabled() && object->IsActive()) Player().Set(name, Kind::Trigger, 1);
 }
 
-void Animator::ResetTrigger(std::string_view name) { Player().Set(name, Kind::Trigger, 0); }
+void Animator::ResetTrigger(std::string_view name) {
+    Player().Set(name, Kind::Trigger, 0);
+}
 
-bool Animator::Bool(std::string_view name) { return Player().Get(name, Kind::Bool) != 0; }
+bool Animator::Bool(std::string_view name) {
+    return Player().Get(name, Kind::Bool) != 0;
+}
 
-float Animator::Float(std::string_view name) { return Player().Get(name, Kind::Float); }
+float Animator::Float(std::string_view name) {
+    return Player().Get(name, Kind::Float);
+}
 
-bool Animator::HasParameter(std::string_view name) const { return rig && IndexByName(rig->parameters, name); }
+bool Animator::HasParameter(std::string_view name) const {
+    return rig && IndexByName(rig->parameters, name);
+}
 
-std::span<const AnimationParameter> Animator::Parameters() const { return (rig ? *rig : NoRig).parameters; }
+std::span<const AnimationParameter> Animator::Parameters() const {
+    return (rig ? *rig : NoRig).parameters;
+}
 
-std::string_view Animator::State(int layer) { return Player().State(layer); }
+std::string_view Animator::State(int layer) {
+    return Player().State(layer);
+}
 
 void Animator::Play(std::string_view state) {
     if (Player().Play(state)) ++cuts;
 }
 
-bool Animator::ReplaceClip(std::string_view slot, std::string_view clip) { return Player().ReplaceClip(slot, clip); }
+bool Animator::ReplaceClip(std::string_view slot, std::string_view clip) {
+    return Player().ReplaceClip(slot, clip);
+}
 
-std::span<const Mat4> Animator::Pose() { return Player().Pose(); }
+std::span<const Mat4> Animator::Pose() {
+    return Player().Pose();
+}
 
 void Animator::AdvanceAll(float seconds) {
     std::vector<const std::string*> events;
     // By index, because an event may bring more animators to life; those wait for the next pass.
     const size_t count = animators->size();
     for (size_t i = 0; i < count; ++i)
-        if (Animator* animator = (*animators)[i].Get(); animator && animator->IsLive()) animator->Advance(seconds, events);
+        if (Animator* animator = (*animators)[i].Get(); animator && animator->IsLive())
+            animator->Advance(seconds, events);
 
     std::erase_if(*animators, [](const Ref<Animator>& animator) {
         if (animator) animator->listed = animator->IsLive();

@@ -47,7 +47,8 @@ public:
     std::string_view State(int layer = 0);
     /// Cuts to the beginning of `state` on the first layer that has it.
     void Play(std::string_view state);
-    /// From now on the states authored with the clip `slot` play `clip`, another clip of the rig. False if it lacks either.
+    /// From now on the states authored with the clip `slot` play `clip`, another clip of the rig. False if it lacks
+    /// either.
     bool ReplaceClip(std::string_view slot, std::string_view clip);
 
     /// Each bone's space as seen from the object's, in the order of the rig's skeleton.

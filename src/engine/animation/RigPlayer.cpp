@@ -16,7 +16,11 @@ constexpr float MostLoopsInAFrame = 100;
 }  // namespace
 
 RigPlayer::RigPlayer(const Rig& rig)
-    : rig(rig), triggerBits(rig.TriggerBits()), layers(rig.layers.size()), floats(rig.parameters.size()), clipInSlot(rig.clips.size()) {
+    : rig(rig),
+      triggerBits(rig.TriggerBits()),
+      layers(rig.layers.size()),
+      floats(rig.parameters.size()),
+      clipInSlot(rig.clips.size()) {
     std::iota(clipInSlot.begin(), clipInSlot.end(), 0);
     Reset();
 }

@@ -11,7 +11,9 @@ BonePose BonePose::Towards(const BonePose& other, float share) const {
             glm::mix(scale, other.scale, share)};
 }
 
-std::optional<int> Skeleton::Find(std::string_view name) const { return IndexByName(bones, name); }
+std::optional<int> Skeleton::Find(std::string_view name) const {
+    return IndexByName(bones, name);
+}
 
 void Skeleton::Resolve(std::span<const BonePose> pose, std::vector<Mat4>& matrices) const {
     matrices.resize(bones.size());

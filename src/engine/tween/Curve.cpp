@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float Gradient(Vec2 from, Vec2 to) { return to.x > from.x ? (to.y - from.y) / (to.x - from.x) : 0; }
+float Gradient(Vec2 from, Vec2 to) {
+    return to.x > from.x ? (to.y - from.y) / (to.x - from.x) : 0;
+}
 
 /// The harmonic mean of the gradients on both sides, and level at a peak: this is what rules out overshooting.
 float SlopeAt(const std::vector<Vec2>& keys, size_t index) {

@@ -8,12 +8,24 @@ namespace engine {
 namespace {
 
 // Each family is given by its `In` shape; the other two are mirrored from it.
-float Sine(float t) { return 1 - std::cos(t * Pi / 2); }
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Quart(float t) { return t * t * t * t; }
-float Expo(float t) { return std::exp2(10 * (t - 1)); }
-float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
+float Sine(float t) {
+    return 1 - std::cos(t * Pi / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Quart(float t) {
+    return t * t * t * t;
+}
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
 
 float Back(float t) {
     constexpr float TenPercentOvershoot = 1.70158f;

@@ -46,8 +46,7 @@ protected:
     /// Any callback may kill, pause, restart or complete the tween that calls it, which must then go no further.
     class InterruptionWatch {
     public:
-        explicit InterruptionWatch(Timeline& timeline)
-            : timeline(timeline), seen(timeline.Root().interruptions) {}
+        explicit InterruptionWatch(Timeline& timeline) : timeline(timeline), seen(timeline.Root().interruptions) {}
         bool Interrupted() const { return !timeline.IsAlive() || timeline.Root().interruptions != seen; }
 
     private:

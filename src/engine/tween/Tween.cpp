@@ -19,11 +19,15 @@ TweenSequence& SequenceOf(Timeline& timeline) {
     return sequence;
 }
 
-Tween Waiting(float seconds) { return Tween(&TweenPlayer::Instance().Add<Timeline>(Ref<Tracked>(), seconds)); }
+Tween Waiting(float seconds) {
+    return Tween(&TweenPlayer::Instance().Add<Timeline>(Ref<Tracked>(), seconds));
+}
 
 }  // namespace
 
-Timeline* Tween::Live() const { return timeline && timeline->IsAlive() ? timeline.Get() : nullptr; }
+Timeline* Tween::Live() const {
+    return timeline && timeline->IsAlive() ? timeline.Get() : nullptr;
+}
 
 template <class Kind, class Change>
 Tween Tween::Changed(Change change) const {
@@ -81,9 +85,13 @@ Tween Tween::OnComplete(Callback callback) const {
     return Changed([&](Timeline& live) { live.onComplete = std::move(callback); });
 }
 
-Tween Tween::Then(Tween next) const { return Extended(next, &TweenSequence::AddNext); }
+Tween Tween::Then(Tween next) const {
+    return Extended(next, &TweenSequence::AddNext);
+}
 
-Tween Tween::Alongside(Tween other) const { return Extended(other, &TweenSequence::AddAlongside); }
+Tween Tween::Alongside(Tween other) const {
+    return Extended(other, &TweenSequence::AddAlongside);
+}
 
 template <class Add>
 Tween Tween::Extended(Tween step, Add add) const {
@@ -96,9 +104,13 @@ Tween Tween::Extended(Tween step, Add add) const {
     return Tween(&sequence);
 }
 
-Tween Tween::ThenWait(float seconds) const { return Then(Waiting(seconds)); }
+Tween Tween::ThenWait(float seconds) const {
+    return Then(Waiting(seconds));
+}
 
-Tween Tween::ThenCall(Callback callback) const { return Then(Waiting(0).OnComplete(std::move(callback))); }
+Tween Tween::ThenCall(Callback callback) const {
+    return Then(Waiting(0).OnComplete(std::move(callback)));
+}
 
 Tween Tween::Pause() const {
     return Changed([](Timeline& live) { live.Root().SetPaused(true); });
@@ -120,9 +132,13 @@ void Tween::Kill() const {
     if (Timeline* live = Live()) live->Kill();
 }
 
-bool Tween::IsAlive() const { return Live() != nullptr; }
+bool Tween::IsAlive() const {
+    return Live() != nullptr;
+}
 
-bool Tween::IsPlaying() const { return IsAlive() && !timeline->Root().IsPaused(); }
+bool Tween::IsPlaying() const {
+    return IsAlive() && !timeline->Root().IsPaused();
+}
 
 Wait Tween::operator co_await() const {
     return Until([tween = *this] { return !tween.IsAlive(); });

@@ -52,11 +52,17 @@ public:
 
     /// The same with a method of `owner`, or a lambda that captures it: not called once `owner` is destroyed.
     template <class Owner, class Action>
-    Tween OnUpdate(Owner* owner, Action action) const { return OnUpdate(WhileAlive(owner, std::move(action))); }
+    Tween OnUpdate(Owner* owner, Action action) const {
+        return OnUpdate(WhileAlive(owner, std::move(action)));
+    }
     template <class Owner, class Action>
-    Tween OnLoop(Owner* owner, Action action) const { return OnLoop(WhileAlive(owner, std::move(action))); }
+    Tween OnLoop(Owner* owner, Action action) const {
+        return OnLoop(WhileAlive(owner, std::move(action)));
+    }
     template <class Owner, class Action>
-    Tween OnComplete(Owner* owner, Action action) const { return OnComplete(WhileAlive(owner, std::move(action))); }
+    Tween OnComplete(Owner* owner, Action action) const {
+        return OnComplete(WhileAlive(owner, std::move(action)));
+    }
 
     /// These add a step to a sequence and return the sequence. A plain tween first becomes the first step of a new one,
     /// which takes over its target and clock. Steps are not found by their own targets.
@@ -66,7 +72,9 @@ public:
     Tween ThenWait(float seconds) const;
     Tween ThenCall(Callback callback) const;
     template <class Owner, class Action>
-    Tween ThenCall(Owner* owner, Action action) const { return ThenCall(WhileAlive(owner, std::move(action))); }
+    Tween ThenCall(Owner* owner, Action action) const {
+        return ThenCall(WhileAlive(owner, std::move(action)));
+    }
 
     Tween Pause() const;
     Tween Resume() const;

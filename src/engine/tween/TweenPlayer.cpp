@@ -11,11 +11,13 @@ PerRun<TweenPlayer> player;
 
 }  // namespace
 
-TweenPlayer& TweenPlayer::Instance() { return *player; }
+TweenPlayer& TweenPlayer::Instance() {
+    return *player;
+}
 
 std::unique_ptr<Timeline> TweenPlayer::Release(Timeline& timeline) {
-    const auto found = std::find_if(timelines.rbegin(), timelines.rend(),
-                                    [&](const auto& owned) { return owned.get() == &timeline; });
+    const auto found =
+        std::find_if(timelines.rbegin(), timelines.rend(), [&](const auto& owned) { return owned.get() == &timeline; });
     return found == timelines.rend() ? nullptr : std::move(*found);
 }
 

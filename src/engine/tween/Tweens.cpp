@@ -10,7 +10,9 @@
 namespace engine::Tweens {
 namespace {
 
-std::vector<Tween> Of(Ref<Tracked> target) { return TweenPlayer::Instance().TweensOf(target); }
+std::vector<Tween> Of(Ref<Tracked> target) {
+    return TweenPlayer::Instance().TweensOf(target);
+}
 
 }  // namespace
 
@@ -27,18 +29,32 @@ Tween detail::Blend(Ref<Tracked> target, std::function<Vec4()> read, std::functi
     });
 }
 
-Tween Sequence(Ref<Tracked> target) { return Tween(&TweenPlayer::Instance().Add<TweenSequence>(target)); }
+Tween Sequence(Ref<Tracked> target) {
+    return Tween(&TweenPlayer::Instance().Add<TweenSequence>(target));
+}
 
-void Kill(Ref<Tracked> target) { std::ranges::for_each(Of(target), &Tween::Kill); }
+void Kill(Ref<Tracked> target) {
+    std::ranges::for_each(Of(target), &Tween::Kill);
+}
 
-void Complete(Ref<Tracked> target) { std::ranges::for_each(Of(target), &Tween::Complete); }
+void Complete(Ref<Tracked> target) {
+    std::ranges::for_each(Of(target), &Tween::Complete);
+}
 
-void Pause(Ref<Tracked> target) { std::ranges::for_each(Of(target), &Tween::Pause); }
+void Pause(Ref<Tracked> target) {
+    std::ranges::for_each(Of(target), &Tween::Pause);
+}
 
-void Resume(Ref<Tracked> target) { std::ranges::for_each(Of(target), &Tween::Resume); }
+void Resume(Ref<Tracked> target) {
+    std::ranges::for_each(Of(target), &Tween::Resume);
+}
 
-bool IsPlaying(Ref<Tracked> target) { return std::ranges::any_of(Of(target), &Tween::IsPlaying); }
+bool IsPlaying(Ref<Tracked> target) {
+    return std::ranges::any_of(Of(target), &Tween::IsPlaying);
+}
 
-void Advance(float gameSeconds, float realSeconds) { TweenPlayer::Instance().Advance(gameSeconds, realSeconds); }
+void Advance(float gameSeconds, float realSeconds) {
+    TweenPlayer::Instance().Advance(gameSeconds, realSeconds);
+}
 
 }  // namespace engine::Tweens

@@ -77,11 +77,21 @@ void Advance(float gameSeconds, float realSeconds);
 namespace detail {
 
 // Every tweened value travels as four floats, so that one implementation serves them all.
-inline Vec4 Pack(float value) { return {value, 0, 0, 0}; }
-inline Vec4 Pack(int value) { return Pack(static_cast<float>(value)); }
-inline Vec4 Pack(Vec2 value) { return {value, 0, 0}; }
-inline Vec4 Pack(Vec3 value) { return {value, 0}; }
-inline Vec4 Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
+inline Vec4 Pack(float value) {
+    return {value, 0, 0, 0};
+}
+inline Vec4 Pack(int value) {
+    return Pack(static_cast<float>(value));
+}
+inline Vec4 Pack(Vec2 value) {
+    return {value, 0, 0};
+}
+inline Vec4 Pack(Vec3 value) {
+    return {value, 0};
+}
+inline Vec4 Pack(Color value) {
+    return {value.r, value.g, value.b, value.a};
+}
 
 template <class T>
 T Unpack(Vec4 value) {

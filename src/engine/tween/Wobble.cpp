@@ -13,7 +13,9 @@ int PeakCount(float seconds, int vibrato) {
     return std::clamp(RoundToInt(seconds * static_cast<float>(vibrato)), 2, MostSwings) - 1;
 }
 
-float Fade(int peak, int count) { return 1 - static_cast<float>(peak) / static_cast<float>(count); }
+float Fade(int peak, int count) {
+    return 1 - static_cast<float>(peak) / static_cast<float>(count);
+}
 
 Vec3 RandomAngles(float most) {
     // Braces, because they fix the order of the draws.

@@ -117,8 +117,8 @@ TEST_F(Animating, DisablingAndEnablingStartsAfreshWithoutPlayingTwice) {
 }
 
 TEST_F(Animating, AnEventThatResetsOrDestroysTheAnimatorIsItsLast) {
-    const std::function<void()> interruptions[] = {
-        [&] { animator->Play("Idle"); }, [&] { animator->SetRig("Crane"); }, [&] { DestroyNow(model); }};
+    const std::function<void()> interruptions[] = {[&] { animator->Play("Idle"); }, [&] { animator->SetRig("Crane"); },
+                                                   [&] { DestroyNow(model); }};
     const std::function<void()>* interrupt = nullptr;
     animator->OnClipEvent.Add([&] { (*interrupt)(); });
     for (const auto& interruption : interruptions) {
@@ -177,7 +177,9 @@ TEST_F(Animating, AVariantChangesOnlyWhatItNames) {
 }
 
 TEST_F(Animating, AFaultyRigIsAnErrorThatNamesItsPlace) {
-    const struct { const char *yaml, *problem; } cases[] = {
+    const struct {
+        const char *yaml, *problem;
+    } cases[] = {
         {"bones: {Mast: {parent: Hook}}", "no earlier bone 'Hook'"},
         {"clips: {Spin: {turn: {Jib: []}}}", "no bone 'Jib'"},
         {"clips: {Spin: {seconds: 0}}", "more than 0"},

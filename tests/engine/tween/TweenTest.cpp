@@ -26,17 +26,21 @@ protected:
 
 TEST(Ease, EveryEaseIsContinuousAndKnownOnesHaveTheirShape) {
     ForEachEnumerator<Ease>([](std::string_view name, Ease ease) {
-        for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name;
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name;
     });
-    const struct { Ease ease; float time, value; } cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f}, {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InOutSine, 1 / 3.f, 0.25f}, {Ease::OutBack, 0.58f, 1.1f}, {Ease::OutBounce, 1.5f / 2.75f, 0.75f}};
+    const struct {
+        Ease ease;
+        float time, value;
+    } cases[] = {{Ease::InQuad, 0.5f, 0.25f},      {Ease::OutCubic, 0.5f, 0.875f},
+                 {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InOutSine, 1 / 3.f, 0.25f},
+                 {Ease::OutBack, 0.58f, 1.1f},     {Ease::OutBounce, 1.5f / 2.75f, 0.75f}};
     for (const auto& c : cases) EXPECT_NEAR(Eased(c.ease, c.time), c.value, Close) << EnumName(c.ease);
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
     const Curve curve{{{0, 0}, {0.1f, 0.95f}, {0.6f, 1}, {1, -1}}};
-    for (const Vec2 key : curve.keys) EXPECT_FLOAT_EQ(curve.At(key.x), key.y);
+    for (const Vec2& key : curve.keys) EXPECT_FLOAT_EQ(curve.At(key.x), key.y);
     for (float time = -1; time < 2; time += 0.01f) ASSERT_LE(std::abs(curve.At(time)), 1) << time;
 }
 
@@ -73,8 +77,10 @@ TEST_F(Tweening, TakesItsEndsAsAsked) {
 }
 
 TEST_F(Tweening, ALongFrameSkipsNoPass) {
-    const struct { Loop loop; float midway, end; } cases[] = {
-        {Loop::Restart, 0.25f, 1}, {Loop::Yoyo, 0.75f, 0}, {Loop::Incremental, 5.25f, 6}};
+    const struct {
+        Loop loop;
+        float midway, end;
+    } cases[] = {{Loop::Restart, 0.25f, 1}, {Loop::Yoyo, 0.75f, 0}, {Loop::Incremental, 5.25f, 6}};
     for (const auto& c : cases) {
         view->SetLocalPosition({});
         notes.clear();
@@ -156,8 +162,10 @@ TEST_F(Tweening, CallbacksMayKillAndCreateTweens) {
 }
 
 TEST_F(Tweening, AStepsCallbackMayStopOrCompleteItsSequence) {
-    const struct { std::function<void(Tween)> act; const char* notes; } cases[] = {
-        {&Tween::Kill, ""}, {&Tween::Pause, ""}, {&Tween::Restart, ""}, {&Tween::Complete, "sc"}};
+    const struct {
+        std::function<void(Tween)> act;
+        const char* notes;
+    } cases[] = {{&Tween::Kill, ""}, {&Tween::Pause, ""}, {&Tween::Restart, ""}, {&Tween::Complete, "sc"}};
     for (const auto& c : cases) {
         notes.clear();
         Tween sequence;
