@@ -7,3 +7,6 @@ file(MAKE_DIRECTORY ${BRIMHOLD_ASSET_DIR})
 foreach(folder IN LISTS BRIMHOLD_AUTHORED_FOLDERS)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${BRIMHOLD_ASSET_DIR}/${folder} SYMBOLIC)
 endforeach()
+
+find_file(BRIMHOLD_FONT Manrope-ExtraBold.ttf PATHS /usr/share/fonts/truetype/manrope REQUIRED)
+configure_file(${BRIMHOLD_FONT} ${BRIMHOLD_ASSET_DIR}/Fonts/Text.ttf COPYONLY)

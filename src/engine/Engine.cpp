@@ -5,6 +5,8 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +28,7 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds) {
     Clock::Advance(seconds);
+    Input::BeginFrame();
     Time::BeginFrame(seconds);
     Scenes::RunRequests();
 
@@ -44,6 +47,10 @@ void Engine::Step(float seconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
     Lifecycle::RunDestruction();
+}
+
+void Engine::Draw() {
+    Gpu::BeginFrame();
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
 
     /// Simulates one frame of this many real seconds. It draws nothing.
     void Step(float seconds);
+    /// Draws the present state into the window. It never changes how a run goes.
+    void Draw();
 };
 
 }  // namespace engine

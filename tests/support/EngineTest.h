@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ protected:
     /// How many faults were counted since the last call.
     static int TakeFaults();
 
+    /// Fresh for each test, and kept through `Restart`.
+    DataFolder dataFolder = DataFolder::Temporary();
     /// What `Restart` starts the engine with.
     EngineSettings settings{.seed = 1, .simulatedUtc = StartUtc};
     std::optional<Engine> runningEngine;

@@ -1,0 +1,163 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlHandle.h"
+#include "engine/platform/WindowEvents.h"
+
+namespace engine {
+namespace {
+
+constexpr PixelSize SmallestWindow{180, 320};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+struct VideoSystem {
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    }
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+void RequestContextFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+PixelSize DrawableSize(SDL_Window* window) {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+/// Only a window that fills the display reaches under notches and system bars.
+Screen::Insets HiddenEdges(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect whole, usable;
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) || SDL_GetDisplayBounds(display, &whole) != 0 ||
+        SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return {};
+    const auto pixels = [&](int units) { return units * DrawableSize(window).width / whole.w; };
+    return {.left = pixels(usable.x - whole.x),
+            .top = pixels(usable.y - whole.y),
+            .right = pixels(whole.x + whole.w - usable.x - usable.w),
+            .bottom = pixels(whole.y + whole.h - usable.y - usable.h)};
+}
+
+void ApplyInputRequests() {
+    if (Input::IsTextEntryOn() != (SDL_IsTextInputActive() == SDL_TRUE))
+        Input::IsTextEntryOn() ? SDL_StartTextInput() : SDL_StopTextInput();
+    SDL_ShowCursor(Input::IsCursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
+}
+
+}  // namespace
+
+struct Window::Native {
+    Native(const std::string& title, PixelSize size) {
+        RequestContextFormat();
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                      size.height,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) context.reset(SDL_GL_CreateContext(window.get()));
+        if (!context) Fail("OpenGL ES 3.0 is not available");
+    }
+
+    void OpenMotor() {
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
+        motor.reset(SDL_HapticOpen(0));
+        if (motor && SDL_HapticRumbleInit(motor.get()) != 0) motor.reset();
+    }
+
+    void Vibrate(Vibration vibration) {
+        if (!motor) return;
+        SDL_HapticRumbleStop(motor.get());
+        if (vibration.strength > 0)
+            SDL_HapticRumblePlay(motor.get(), vibration.strength, RoundToInt(vibration.seconds * 1000));
+    }
+
+    VideoSystem video;
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+    SdlHandle<void, SDL_GL_DeleteContext> context;
+    SdlHandle<SDL_Haptic, SDL_HapticClose> motor;
+};
+
+Window::Window(std::unique_ptr<Native> native) : native(std::move(native)) {}
+
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const std::string& title, PixelSize size) {
+#ifdef __LINUX__
+    // Left to itself SDL falls back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    auto native = std::make_unique<Native>(title, size);
+    SDL_SetWindowMinimumSize(native->window.get(), SmallestWindow.width, SmallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
+    native->OpenMotor();
+    return std::unique_ptr<Window>(new Window(std::move(native)));
+}
+
+std::unique_ptr<Window> Window::OpenOffscreen(PixelSize size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody polls this window, so signals must keep their usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return std::unique_ptr<Window>(new Window(std::make_unique<Native>("", size)));
+}
+
+PixelSize Window::Size() const {
+    return DrawableSize(native->window.get());
+}
+
+void Window::ServeThisRun() {
+    Application::OnOpenPage.Add(&OpenInBrowser);
+    Device::OnVibrate.Add([this](Vibration vibration) { native->Vibrate(vibration); });
+}
+
+void Window::PollEvents() {
+    ApplyInputRequests();
+    for (SDL_Event event; SDL_PollEvent(&event);) DispatchWindowEvent(event, *native->window);
+    Screen::SetWindowSize(Size());
+    Screen::SetSafeInsets(HiddenEdges(native->window.get()));
+}
+
+Bitmap Window::Capture() const {
+    Bitmap picture(Size());
+    const auto [width, height] = picture.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (int y = 0; y < height; ++y)
+        glReadPixels(0, height - 1 - y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.At(0, y));
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(native->window.get());
+}
+
+}  // namespace engine

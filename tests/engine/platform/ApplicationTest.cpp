@@ -1,0 +1,39 @@
+#include "engine/platform/Application.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/platform/Window.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct ApplicationTest : EngineTest {
+    std::vector<std::string> heard;
+};
+
+TEST_F(ApplicationTest, SigtermArrivesOnceAsAFocusLossAndThenAQuit) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto window = Window::Open("", {180, 320});
+    Application::OnFocus.Add([&](bool focused) { heard.push_back(focused ? "focus" : "blur"); });
+    Application::OnQuit.Add([&] { heard.push_back("quit"); });
+
+    for (int signal = 0; signal < 2; ++signal) {
+        std::raise(SIGTERM);
+        window->PollEvents();
+    }
+    EXPECT_THAT(heard, ElementsAre("blur", "quit"));
+}
+
+TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
+    Application::OnOpenPage.Add([&](const std::string& url) { heard.push_back(url); });
+    for (const char* url : {"file:///etc/passwd", "", "--help", "https://example.org/terms"})
+        Application::OpenPage(url);
+    EXPECT_THAT(heard, ElementsAre("https://example.org/terms"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace brimhold {
+
+class Playtest;
+
+// Each group of commands and `state` fields has a source file of its own.
+void AddRunCommands(Playtest& playtest);
+void AddInputCommands(Playtest& playtest);
+
+inline void AddAllCommands(Playtest& playtest) {
+    AddRunCommands(playtest);
+    AddInputCommands(playtest);
+}
+
+}  // namespace brimhold
