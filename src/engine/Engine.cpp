@@ -4,6 +4,8 @@
 #include "engine/base/DeveloperMode.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/render/gl/Gpu.h"
@@ -35,6 +37,7 @@ void Engine::Step(float seconds) {
     while (Time::NextFixedStep()) {
         Lifecycle::RunStarts();
         Lifecycle::RunFixedUpdates();
+        Physics::Step(Time::FixedStep);
     }
 
     Lifecycle::RunStarts();
@@ -43,6 +46,7 @@ void Engine::Step(float seconds) {
     Tweens::Advance(Time::Delta(), Time::RealDelta());
     Routines::Update();
     Animator::AdvanceAll(Time::Delta());
+    Navigation::Update(Time::Delta());
 
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();

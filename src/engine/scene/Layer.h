@@ -42,6 +42,7 @@ public:
     }
 
     void Add(Layer layer) { bits |= 1u << layer.Index(); }
+    void Add(LayerMask others) { bits |= others.bits; }
     bool Contains(Layer layer) const { return bits >> layer.Index() & 1; }
     std::uint32_t Bits() const { return bits; }
 
