@@ -166,7 +166,8 @@ void Crowd::Apply(Member& member, float deltaTime) {
     Transform& transform = *agent.transform;
     if (transform.Position() != member.position) transform.SetPosition(member.position);
     // Half the heading is where it wants to go, so that a jostled agent does not twitch.
-    if (IsWalking(walker)) TurnTowards(transform, agent.velocity + glm::make_vec3(walker.dvel), agent.turnSpeed * deltaTime);
+    if (IsWalking(walker))
+        TurnTowards(transform, agent.velocity + glm::make_vec3(walker.dvel), agent.turnSpeed * deltaTime);
 }
 
 }  // namespace engine

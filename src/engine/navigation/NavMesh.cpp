@@ -20,7 +20,8 @@ bool IsBeside(Vec3 onMesh, Vec3 point) {
 }  // namespace
 
 NavMesh::NavMesh(unsigned char* tile, int tileSize) {
-    if (dtStatusFailed(mesh.init(tile, tileSize, DT_TILE_FREE_DATA)) || dtStatusFailed(query.init(&mesh, MaxSearchNodes)))
+    if (dtStatusFailed(mesh.init(tile, tileSize, DT_TILE_FREE_DATA)) ||
+        dtStatusFailed(query.init(&mesh, MaxSearchNodes)))
         throw std::runtime_error("Cannot set up the navigation mesh");
 
     const dtMeshTile* only = std::as_const(mesh).getTile(0);

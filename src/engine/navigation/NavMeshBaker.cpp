@@ -50,7 +50,8 @@ void Rasterize(rcContext& context, const Corners& box, rcHeightfield& field) {
 void FillInside(rcContext& context, const Corners& box, rcCompactHeightfield& open) {
     const float bottom = std::min({box[0].y, box[1].y, box[2].y, box[3].y});
     const float top = std::min({box[4].y, box[5].y, box[6].y, box[7].y});
-    if (top - bottom > Headroom) rcMarkConvexPolyArea(&context, &box[0].x, 4, bottom, top - StepHeight, RC_NULL_AREA, open);
+    if (top - bottom > Headroom)
+        rcMarkConvexPolyArea(&context, &box[0].x, 4, bottom, top - StepHeight, RC_NULL_AREA, open);
 }
 
 void FindOpenSpace(rcContext& context, std::span<const Corners> boxes, Vec3 min, Vec3 max, rcCompactHeightfield& open) {

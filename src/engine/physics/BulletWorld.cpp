@@ -52,7 +52,8 @@ public:
 
     void MoveTo(const Shape& placed) {
         const Shape& known = form.shape;
-        if (Near(placed.center, known.center) && std::abs(glm::dot(placed.rotation, known.rotation)) > 1 - Tolerance) return;
+        if (Near(placed.center, known.center) && std::abs(glm::dot(placed.rotation, known.rotation)) > 1 - Tolerance)
+            return;
         form.shape.center = placed.center;
         form.shape.rotation = placed.rotation;
         body.setCenterOfMassTransform(bullet::To(placed.center, placed.rotation));
@@ -137,7 +138,8 @@ std::vector<BulletWorld::Pair> BulletWorld::TouchingPairs() {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
-        pairs.push_back(std::minmax({Serial(manifold.getBody0()->getUserIndex()), Serial(manifold.getBody1()->getUserIndex())}));
+        pairs.push_back(
+            std::minmax({Serial(manifold.getBody0()->getUserIndex()), Serial(manifold.getBody1()->getUserIndex())}));
     }
     std::ranges::sort(pairs);
     return pairs;

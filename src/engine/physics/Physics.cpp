@@ -35,7 +35,8 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     const Shape sphere = Shape::Sphere(center, radius);
     std::vector<Ref<Collider>> found;
     for (const ColliderSet::Entry& entry : world->colliders.Entries())
-        if (entry.collider->IsOn(layers) && sphere.Overlaps(entry.collider->WorldShape())) found.push_back(entry.collider);
+        if (entry.collider->IsOn(layers) && sphere.Overlaps(entry.collider->WorldShape()))
+            found.push_back(entry.collider);
     return found;
 }
 

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 bool IsHeard(const Collider& collider) {
-    return collider.isTrigger && (collider.OnEnter.HasSubscribers() || collider.OnStay.HasSubscribers() || collider.OnExit.HasSubscribers());
+    return collider.isTrigger &&
+           (collider.OnEnter.HasSubscribers() || collider.OnStay.HasSubscribers() || collider.OnExit.HasSubscribers());
 }
 
 /// Adds a contact for each serial of `these` that `those` lacks; both are in ascending order.
@@ -51,7 +52,8 @@ void Triggers::Detect(ColliderSet& colliders, const PhysicsSettings& settings, s
 
         if (collider.OnStay.HasSubscribers()) {
             for (const Serial other : trigger.inside)
-                if (std::ranges::binary_search(inside, other)) contacts.push_back({&Collider::OnStay, trigger.serial, other});
+                if (std::ranges::binary_search(inside, other))
+                    contacts.push_back({&Collider::OnStay, trigger.serial, other});
         }
         if (std::ranges::equal(inside, trigger.inside)) continue;
 
@@ -91,7 +93,8 @@ std::span<const Serial> Triggers::Overlapping(const Shape& shape, const Candidat
 
         bool overlaps = distanceSquared <= inner * inner;
         const bool mayOverlap = distanceSquared <= outer * outer;
-        if (overlaps != mayOverlap) [[unlikely]] overlaps = shape.Overlaps(candidates.shapes[i]);
+        if (overlaps != mayOverlap) [[unlikely]]
+            overlaps = shape.Overlaps(candidates.shapes[i]);
         overlapping[count] = other.serial;
         count += overlaps;
     }

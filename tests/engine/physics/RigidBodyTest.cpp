@@ -11,7 +11,8 @@ class RigidBodyTest : public EngineTest {
 protected:
     void AddGround() { Spawn("{layer: Ground, BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}}"); }
     Ref<RigidBody> AddDrop() {
-        return Spawn("{layer: Drop, position: [0, 3, 0], BoxCollider: {center: [0, 0.25, 0], size: 0.5}, RigidBody: {}}")
+        return Spawn(
+                   "{layer: Drop, position: [0, 3, 0], BoxCollider: {center: [0, 0.25, 0], size: 0.5}, RigidBody: {}}")
             ->Get<RigidBody>();
     }
 };
@@ -21,7 +22,8 @@ TEST_F(RigidBodyTest, ADropFallsThroughAUnitAndLandsOnceOnTheGround) {
     const auto unit = Spawn("{layer: Unit, position: [0.1, 1, 0], CapsuleCollider: {}}");
     const auto drop = AddDrop();
     std::vector<std::string> struck;
-    drop->object->Get<Collider>()->OnCollision.Add([&](Ref<Collider> other) { struck.push_back(other->object->layer.Name()); });
+    drop->object->Get<Collider>()->OnCollision.Add(
+        [&](Ref<Collider> other) { struck.push_back(other->object->layer.Name()); });
 
     RunFor(3);
     EXPECT_LT(Length(drop->transform->Position()), 0.05f);
@@ -74,7 +76,8 @@ TEST_F(RigidBodyTest, AKinematicOrPooledBodyLosesItsMotion) {
 }
 
 TEST_F(RigidBodyTest, AnAddedAccelerationLastsOneStepWithOrWithoutACollider) {
-    for (const char* yaml : {"RigidBody: {useGravity: false}", "{RigidBody: {useGravity: false}, SphereCollider: {}}"}) {
+    for (const char* yaml :
+         {"RigidBody: {useGravity: false}", "{RigidBody: {useGravity: false}, SphereCollider: {}}"}) {
         const auto arrow = Spawn(yaml)->Get<RigidBody>();
         arrow->velocity = {0, 0, 6};
         for (int step = 0; step < 50; ++step) {

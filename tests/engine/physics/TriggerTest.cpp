@@ -11,8 +11,9 @@ using Lines = std::vector<std::string>;
 class TriggerTest : public EngineTest {
 protected:
     Ref<SphereCollider> AddTrigger(std::string_view layer, float radius) {
-        const auto trigger = Spawn(fmt::format("{{layer: {}, SphereCollider: {{isTrigger: true, radius: {}}}}}", layer, radius))
-                                 ->Get<SphereCollider>();
+        const auto trigger =
+            Spawn(fmt::format("{{layer: {}, SphereCollider: {{isTrigger: true, radius: {}}}}}", layer, radius))
+                ->Get<SphereCollider>();
         trigger->OnEnter.Add([this](Ref<Collider> other) { heard.push_back("+" + other->object->name); });
         trigger->OnExit.Add([this](Ref<Collider> other) { heard.push_back("-" + other->object->name); });
         return trigger;
