@@ -27,9 +27,9 @@ TEST(SoundBaker, SignsShareTheirBarAndHoldsCrossBarLines) {
     const auto note = [](float hertz, float start, float length, float strength) {
         return FieldsAre(FloatNear(hertz, 0.01f), start, length, strength);
     };
-    EXPECT_THAT(staff.Notes(), ElementsAre(note(440, 0, 0.25f, 1), note(233.08f, 0.75f, 0.5f, 1),
-                                           note(932.33f, 0.75f, 0.5f, 1), note(1, 1.25f, 0.25f, 0.5f),
-                                           note(1, 1.5f, 0.25f, 1)));
+    EXPECT_THAT(staff.Notes(),
+                ElementsAre(note(440, 0, 0.25f, 1), note(233.08f, 0.75f, 0.5f, 1), note(932.33f, 0.75f, 0.5f, 1),
+                            note(1, 1.25f, 0.25f, 0.5f), note(1, 1.5f, 0.25f, 1)));
     EXPECT_EQ(staff.Bars(), 2);
 }
 

@@ -13,10 +13,11 @@ std::vector<std::int16_t> SamplesOf(const std::string& name) {
 
 TEST_F(ShippedSounds, EverySoundThatCodeNamesExists) {
     EXPECT_THAT(AudioClip::AllNames(),
-                testing::IsSupersetOf({"StartGame", "Victory", "Defeat", "Barrack1Cast", "Barrack2Cast", "Barrack3Cast",
-                                       "Hit", "HitBandit", "SwordHit", "BowPrep", "BowFire", "Poof2", "Pop2", "DropItem",
-                                       "PickUpRes4", "PressButton", "Equip", "Dequip", "InventoryOpen",
-                                       "InventoryClose", "SettingsOp", "SettingsCl"}));
+                testing::IsSupersetOf({"StartGame",    "Victory",   "Defeat",    "Barrack1Cast",  "Barrack2Cast",
+                                       "Barrack3Cast", "Hit",       "HitBandit", "SwordHit",      "BowPrep",
+                                       "BowFire",      "Poof2",     "Pop2",      "DropItem",      "PickUpRes4",
+                                       "PressButton",  "Equip",     "Dequip",    "InventoryOpen", "InventoryClose",
+                                       "SettingsOp",   "SettingsCl"}));
 }
 
 TEST_F(ShippedSounds, EffectsAreShortAndNeitherStartNorEndWithAClick) {

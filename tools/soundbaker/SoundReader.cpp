@@ -120,8 +120,7 @@ void AppendPhrase(Staff& staff, const YAML::Node& entry, const Phrases& phrases)
     const auto text = entry.as<std::string>();
     const size_t star = text.find('*');
     const std::string& phrase = Lookup(phrases, text.substr(0, star), entry);
-    for (int times = star == text.npos ? 1 : std::stoi(text.substr(star + 1)); times > 0; --times)
-        staff.Append(phrase);
+    for (int times = star == text.npos ? 1 : std::stoi(text.substr(star + 1)); times > 0; --times) staff.Append(phrase);
 }
 
 Staff ReadStaff(Fields& track) {

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 #include "support/TestSounds.h"
-#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
