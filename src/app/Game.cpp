@@ -2,6 +2,7 @@
 
 #include "app/StartGame.h"
 #include "core/Prelude.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
@@ -28,6 +29,7 @@ Game::Game(const LaunchOptions& options, Display display)
     if (display == Display::Window) {
         window = Window::Open("Brimhold", options.windowSize);
         window->ServeThisRun();
+        Audio::OpenSpeakers();
     }
     Screen::SetWindowSize(window ? window->Size() : options.windowSize);
     StartGame(options.scene);

@@ -3,17 +3,25 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
 
 PerRun<std::optional<AudioDevice>> device;
 
+AudioDevice& Open(AudioDevice::Output output) {
+    AudioDevice& opened = device->emplace(output);
+    // No frames run in the background, so the sources' time stands still and their voices must too.
+    Application::OnPause.Add([&opened](bool paused) { opened.SetPaused(paused); });
+    return opened;
+}
+
 }  // namespace
 
 void Audio::OpenSpeakers() {
     try {
-        device->emplace(AudioDevice::Output::Speakers);
+        Open(AudioDevice::Output::Speakers);
     } catch (const std::runtime_error& error) {
         Log::Warning("{}, so the game is silent", error.what());
         return;
@@ -23,7 +31,7 @@ void Audio::OpenSpeakers() {
 }
 
 AudioDevice& Audio::OpenLoopback() {
-    return device->emplace(AudioDevice::Output::Loopback);
+    return Open(AudioDevice::Output::Loopback);
 }
 
 AudioDevice* Audio::Device() {

@@ -19,6 +19,8 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_MINUS: return Key::Minus;
         case SDLK_EQUALS: return Key::Equals;
+        case SDLK_KP_PLUS: return Key::KeypadPlus;
+        case SDLK_KP_MINUS: return Key::KeypadMinus;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
         case SDLK_LCTRL:
