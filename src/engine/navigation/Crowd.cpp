@@ -36,7 +36,7 @@ void UseCoarseAvoidance(dtCrowd& crowd) {
 }
 
 bool IsWalking(const dtCrowdAgent& walker) {
-    return walker.targetState == DT_CROWDAGENT_TARGET_VALID;
+    return walker.targetState != DT_CROWDAGENT_TARGET_NONE;
 }
 
 dtCrowdAgentParams ParamsOf(NavAgent& agent) {
@@ -95,7 +95,7 @@ void Crowd::SetMesh(NavMesh* inForce) {
 void Crowd::Update(float deltaTime) {
     if (!mesh || members.empty()) return;
     EnsureRoom();
-    for (Member& member : members) Prepare(member);
+    for (Member& member : members) Prepare(member, deltaTime);
     detour->update(deltaTime, nullptr);
     for (Member& member : members) Apply(member, deltaTime);
 }
@@ -111,7 +111,7 @@ void Crowd::EnsureRoom() {
     detour = std::move(crowd);
 }
 
-void Crowd::Prepare(Member& member) {
+void Crowd::Prepare(Member& member, float deltaTime) {
     NavAgent& agent = *member.agent;
     const dtCrowdAgentParams params = ParamsOf(agent);
     const Vec3 position = agent.transform->Position();
@@ -126,22 +126,45 @@ void Crowd::Prepare(Member& member) {
         agent.needsRoute = true;
     }
     member.position = glm::make_vec3(walker.npos);
-    Steer(agent, walker);
+    Steer(member, walker, deltaTime);
 }
 
-void Crowd::Steer(NavAgent& agent, dtCrowdAgent& walker) {
-    if (!agent.destination || agent.isStopped || agent.speed <= 0) return Halt(walker);
+void Crowd::Steer(Member& member, dtCrowdAgent& walker, float deltaTime) {
+    NavAgent& agent = *member.agent;
+    if (!agent.destination || agent.isStopped || agent.speed <= 0) {
+        member.sidestep = {};
+        return Halt(walker);
+    }
+    if (std::exchange(agent.needsRoute, false) || walker.targetState != DT_CROWDAGENT_TARGET_VALID)
+        Follow(walker, mesh->FindRoute({walker.corridor.getFirstPoly(), member.position}, *agent.destination));
 
-    const Vec3 position = glm::make_vec3(walker.npos);
-    if (std::exchange(agent.needsRoute, false) || !IsWalking(walker))
-        Follow(walker, mesh->FindRoute({walker.corridor.getFirstPoly(), position}, *agent.destination));
-
-    if (Distance(position, glm::make_vec3(walker.targetPos)) <= std::max(agent.stoppingDistance, ArrivalDistance)) {
+    const Vec3 toGoal = glm::make_vec3(walker.targetPos) - member.position;
+    const float distance = Length(toGoal);
+    if (distance <= std::max(agent.stoppingDistance, ArrivalDistance)) {
         agent.destination.reset();
         return Halt(walker);
     }
+    // Never so fast that it cannot brake in time, or that a long frame carries it past the goal.
+    walker.params.maxSpeed = std::min({agent.speed, std::sqrt(agent.acceleration * distance), distance / deltaTime});
+
     // Alone, an agent has nothing to dodge: its route already keeps it on the mesh.
-    if (walker.nneis > 0) walker.params.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (walker.nneis == 0) return;
+    walker.params.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE;
+    // Nor is there a way round someone who stands on the goal.
+    if (distance < walker.params.collisionQueryRange) return;
+
+    const float pace = Length(agent.velocity) / walker.params.maxSpeed;
+    if (const auto aside = member.sidestep.Advance(deltaTime, pace, toGoal, Crowding(walker))) {
+        const Vec3 velocity = *aside * walker.params.maxSpeed;
+        detour->requestMoveVelocity(*member.slot, &velocity.x);
+    }
+}
+
+Vec3 Crowd::Crowding(const dtCrowdAgent& walker) const {
+    Vec3 sum;
+    for (const dtCrowdNeighbour& neighbour : std::span(walker.neis, walker.nneis))
+        sum += glm::make_vec3(detour->getAgent(neighbour.idx)->npos) - glm::make_vec3(walker.npos);
+    return sum;
 }
 
 /// Detour knows no priorities and parts overlapping agents evenly, so the shove is taken back afterwards.
@@ -160,8 +183,8 @@ void Crowd::Apply(Member& member, float deltaTime) {
     if (glm::make_vec3(walker.npos) != member.position && HoldsGround(agent, walker))
         Teleport(walker, mesh->Nearest(member.position));
 
-    member.position = glm::make_vec3(walker.npos);
-    agent.velocity = glm::make_vec3(walker.vel);
+    const Vec3 before = std::exchange(member.position, glm::make_vec3(walker.npos));
+    agent.velocity = IsWalking(walker) ? (member.position - before) / deltaTime : Vec3{};
 
     Transform& transform = *agent.transform;
     if (transform.Position() != member.position) transform.SetPosition(member.position);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/navigation/Sidestep.h"
 
 class dtCrowd;
 struct dtCrowdAgent;
@@ -34,11 +35,13 @@ private:
         std::optional<int> slot;
         /// Where the crowd last left it; anything else in its transform was written from outside.
         Vec3 position;
+        Sidestep sidestep;
     };
 
     void EnsureRoom();
-    void Prepare(Member& member);
-    void Steer(NavAgent& agent, dtCrowdAgent& walker);
+    void Prepare(Member& member, float deltaTime);
+    void Steer(Member& member, dtCrowdAgent& walker, float deltaTime);
+    Vec3 Crowding(const dtCrowdAgent& walker) const;
     bool HoldsGround(const NavAgent& agent, const dtCrowdAgent& walker) const;
     void Apply(Member& member, float deltaTime);
 

@@ -27,6 +27,7 @@ public:
     void SetDestination(Vec3 point);
     /// Nothing once it has arrived.
     std::optional<Vec3> Destination() const { return destination; }
+    /// How it really moved in the last frame; zero while it stands.
     Vec3 Velocity() const { return velocity; }
 
 private:

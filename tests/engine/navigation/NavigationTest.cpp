@@ -165,6 +165,41 @@ TEST_F(NavigationTest, AStandingAgentYieldsToItsEqualsButNotToLesserOnes) {
     }
 }
 
+TEST_F(NavigationTest, AColumnSpawnedOnOneSpotGetsPastThoseWhoStoppedBeforeIt) {
+    constexpr Vec3 Gate{0, 0, 1};
+    constexpr float Range = 3.5f;
+    std::vector<Ref<NavAgent>> column;
+    for (int i = 0; i < 12; ++i) {
+        column.push_back(AddAgent({0, 0, 8}));
+        column.back()->speed = 1.5f;
+        column.back()->SetDestination(Gate);
+    }
+
+    for (int frame = 0; frame < 900; ++frame) {
+        Step();
+        for (const auto& agent : column) {
+            agent->isStopped = Distance(agent->transform->Position(), Gate) < Range;
+            agent->avoidancePriority = agent->isStopped ? 49 : 50;
+        }
+    }
+    for (const auto& agent : column) {
+        EXPECT_THAT(agent->transform->Position(), IsWithin(Range, Gate));
+        for (const auto& other : column) {
+            if (other == agent) break;
+            EXPECT_GT(Distance(agent->transform->Position(), other->transform->Position()), 0.5f);
+        }
+    }
+}
+
+TEST_F(NavigationTest, AFastAgentArrivesThroughLongFrames) {
+    const auto agent = AddAgent({-4, 0, 2});
+    agent->speed = 8;
+    agent->SetDestination({4.3f, 0, 2});
+    Step(12, Time::LongestFrame);
+    EXPECT_THAT(agent->transform->Position(), IsWithin(0.06f, Vec3(4.3f, 0, 2)));
+    EXPECT_FALSE(agent->Destination());
+}
+
 TEST_F(NavigationTest, AGrowingCrowdKeepsItsOrders) {
     const auto first = AddAgent({-4, 0, 1});
     first->SetDestination({4, 0, 1});
