@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Routine.h"
@@ -55,6 +56,7 @@ void Engine::Step(float seconds) {
 
 void Engine::Draw() {
     Gpu::BeginFrame();
+    WorldRenderer::Draw();
 }
 
 }  // namespace engine
