@@ -38,7 +38,8 @@ float Volume(const ModelPiece& piece) {
 bool IsClosed(const ModelPiece& piece) {
     std::map<std::pair<uint32_t, uint32_t>, int> edges;
     for (const ModelPiece::Triangle& triangle : piece.triangles)
-        for (int corner = 0; corner < 3; ++corner) ++edges[{triangle.points[corner], triangle.points[(corner + 1) % 3]}];
+        for (int corner = 0; corner < 3; ++corner)
+            ++edges[{triangle.points[corner], triangle.points[(corner + 1) % 3]}];
     return std::ranges::all_of(edges, [&](const auto& edge) {
         return edge.second == 1 && edges.contains({edge.first.second, edge.first.first});
     });
@@ -122,14 +123,14 @@ parts:
 
 TEST_F(Models, FaultsNameTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{box: 1, color: mauve}", "'mauve'"},  {"{box: 1, sphere: 1}", "one shape"},
-        {"{at: [0, 1, 0]}", "needs a shape"},   {"{sphere: 1, sides: 2}", "3 sides"},
-        {"{lathe: [[1, 0]]}", "too few"},       {"{model: Nowhere}", "no asset"},
-        {"{model: Test}", "contains itself"},   {"{box: 1, colour: red}", "'colour'"},
+        {"{box: 1, color: mauve}", "'mauve'"}, {"{box: 1, sphere: 1}", "one shape"},
+        {"{at: [0, 1, 0]}", "needs a shape"},  {"{sphere: 1, sides: 2}", "3 sides"},
+        {"{lathe: [[1, 0]]}", "too few"},      {"{model: Nowhere}", "no asset"},
+        {"{model: Test}", "contains itself"},  {"{box: 1, colour: red}", "'colour'"},
     };
     for (const auto& fault : cases)
-        EXPECT_THAT([&] { Build(fault.first); },
-                    ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Models/Test.yaml:1"), HasSubstr(fault.second))));
+        EXPECT_THAT([&] { Build(fault.first); }, ThrowsMessage<ContentError>(testing::AllOf(
+                                                     HasSubstr("Models/Test.yaml:1"), HasSubstr(fault.second))));
 }
 
 TEST_F(Models, EveryShippedModelBuilds) {

@@ -61,7 +61,8 @@ TEST_F(WorldPicture, CrossingShadowsDarkenOnceAndCanBeSwitchedOff) {
 }
 
 TEST_F(WorldPicture, MaterialsAndOutlinesComeAndGoOnKeptSceneryToo) {
-    const auto block = Spawn("{Outline: {color: '#0000FF', width: 20}, /View: {position: [0, 1, 0], ModelRenderer: {model: Block}}}");
+    const auto block =
+        Spawn("{Outline: {color: '#0000FF', width: 20}, /View: {position: [0, 1, 0], ModelRenderer: {model: Block}}}");
     Draw();
     EXPECT_EQ(At({-1.15f, 0, 0}), Blue);
 
