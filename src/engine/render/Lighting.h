@@ -15,7 +15,7 @@ struct Daylight {
     /// Multiplies both of them.
     float brightness = 1.06f;
     /// Multiplies the ground under a shadow.
-    Color shadow{0.62f, 0.68f, 0.82f, 1};
+    Color shadow{0.68f, 0.71f, 0.88f, 1};
     /// Shadows fall on the level plane at this height and hide under whatever stands higher.
     float shadowHeight = 0.04f;
 

@@ -131,8 +131,8 @@ void ParticleEmitter::Submit(DrawList& list) {
         const Quat rotation = facing == Facing::Camera ? AngleAxis(look.degrees, look.axis)
                                                        : look.emitterRotation * FromYaw(look.degrees);
         const Mat4 matrix = Placement(look.state.position, rotation, Vec3(look.size));
-        for (const Model::Limb& limb : model.Get().limbs)
-            list.limbs.push_back({&limb, matrix, {.tint = color * look.color, .castsShadow = false}});
+        const ModelLook coat{.material = {.glow = glow}, .tint = color * look.color, .castsShadow = false};
+        for (const Model::Limb& limb : model.Get().limbs) list.limbs.push_back({&limb, matrix, coat});
     }
 }
 

@@ -27,6 +27,8 @@ public:
     /// Shown in place of the sprite.
     ModelAsset model;
     bool additive = false;
+    /// How far a model ignores the light, as sprites always do.
+    float glow = 0;
 
     bool playOnEnable = true;
     float delay = 0;
@@ -96,7 +98,7 @@ private:
     std::optional<Vec3> lastPosition;
 
     ENGINE_COMPONENT(ParticleEmitter, FlatVisual,
-                     (sprite, model, additive, playOnEnable, delay, burst, rate, duration, loop, follow, realTime,
+                     (sprite, model, additive, glow, playOnEnable, delay, burst, rate, duration, loop, follow, realTime,
                       lifetime, motion, size, sizes, colors, angle, spin, stretch))
 };
 
