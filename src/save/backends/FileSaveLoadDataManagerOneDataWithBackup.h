@@ -1,0 +1,43 @@
+#pragma once
+
+#include "save/backends/OneDataSaveLoadDataManager.h"
+#include "save/backends/SaveFile.h"
+
+namespace brimhold {
+
+/// The back end that the game uses. Every pass writes the main file, the periodic pass also writes the backup, and the
+/// backup stands in at load for a main file that is damaged or incomplete. No failure leaves it.
+class FileSaveLoadDataManagerOneDataWithBackup final : public OneDataSaveLoadDataManager {
+public:
+    static constexpr const char* SAVE_TIME_KEY = "SaveTime";
+
+    /// Raised with a code, such as "SaveToPathError", for everything that goes wrong.
+    static inline StaticEvent<std::string_view> OnSaveError;
+
+    /// A save is complete when it holds the quest chain's record.
+    static bool ValidateSave(const SaveEntries& saves) { return saves.contains("QuestManagerSave"); }
+
+    using OneDataSaveLoadDataManager::Load;
+    using OneDataSaveLoadDataManager::Save;
+
+    void Save(std::string_view mainKey, std::string_view key, std::string data) override;
+    bool Contains(std::string_view key) override;
+    std::string Load(std::string_view mainKey, std::string_view key) override;
+    void RemoveKey(std::string_view key) override;
+    void RemoveKey(std::string_view mainKey, std::string_view key) override;
+
+private:
+    SaveEntries LoadAllSaves() override;
+    void WriteAllSaves(bool isQuitSave) override;
+    void DeleteAllSaves() override;
+
+    SaveEntries& Group(std::string_view mainKey);
+    void MergeMainKeysToAllSave();
+    bool SaveToPath(SaveFile& file);
+
+    OrderedMap<std::string, SaveEntries> mainKeySaves;
+    SaveFile mainFile{SaveFile::MainName};
+    SaveFile backupFile{SaveFile::BackupName};
+};
+
+}  // namespace brimhold
