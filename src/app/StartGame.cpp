@@ -1,11 +1,40 @@
 #include "app/StartGame.h"
 
+#include "app/Bindings.h"
+#include "core/ApplicationLoader.h"
+#include "data/entities/EntitiesDataManager.h"
 #include "engine/scene/Scenes.h"
+#include "services/ServerRefreshTimer.h"
+#include "services/analytics/Analytics.h"
+#include "services/graphics/GraphicsSettings.h"
+#include "services/stock/Stock.h"
 
 namespace brimhold {
+namespace {
+
+/// The order matters: it is also the order in which they hear events and store their records.
+void StartServices() {
+    Stock::Initialization();
+    ServerRefreshTimer::Init();
+    Analytics::Initialization();
+    GraphicsSettings::Initialization();
+}
+
+void StartFirstLevel() {
+    OnPrepareFirstLevel.Raise();
+}
+
+}  // namespace
 
 void StartGame(std::string_view scene) {
-    engine::Scenes::LoadNow(std::string(scene));
+    BindLayers();
+    ApplicationLoader::OnStartServices.Add(&StartServices);
+    ApplicationLoader::OnStartFirstLevel.Add(&StartFirstLevel);
+
+    ApplicationLoader::CheckSave();
+    // Here a broken file stops the launch with its message; at the first look-up it would only be one fault of many.
+    EntitiesDataManager::Initialization();
+    Scenes::LoadNow(std::string(scene));
 }
 
 }  // namespace brimhold

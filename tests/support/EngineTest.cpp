@@ -9,7 +9,7 @@
 namespace engine {
 
 EngineTest::EngineTest() {
-    Restart();
+    EngineTest::Restart();
 }
 
 EngineTest::~EngineTest() {

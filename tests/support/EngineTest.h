@@ -24,7 +24,7 @@ protected:
     ~EngineTest() override;
 
     /// Ends the run and begins another in the same process.
-    void Restart();
+    virtual void Restart();
     void EndRun();
 
     void Step(int frames = 1, float seconds = FrameSeconds);

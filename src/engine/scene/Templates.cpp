@@ -75,6 +75,13 @@ Ref<SceneObject> Templates::Named(std::string_view name) {
     return &Blueprint::Load(fmt::format("{}/{}.yaml", Folder, name)).Build(list);
 }
 
+std::string Templates::NameOf(Ref<SceneObject> object) {
+    for (const auto& [name, root] : *templates) {
+        if (root == object) return name;
+    }
+    return object->Path();
+}
+
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<Transform> parent, std::optional<Placement> placement) {
     if (parent && parent->object->IsTemplate()) throw std::logic_error("Nothing can be made inside a template");
 

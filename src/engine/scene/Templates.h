@@ -15,6 +15,8 @@ public:
 
     /// The template with a name such as "Units/Goblin". Throws a `ContentError` when it is missing or broken.
     static Ref<SceneObject> Named(std::string_view name);
+    /// The name of a template; for any other object, its path.
+    static std::string NameOf(Ref<SceneObject> object);
 };
 
 /// Where a copy stands in the world from its first callback on.

@@ -7,10 +7,12 @@ class Playtest;
 // Each group of commands and `state` fields has a source file of its own.
 void AddRunCommands(Playtest& playtest);
 void AddInputCommands(Playtest& playtest);
+void AddProgressFields(Playtest& playtest);
 
 inline void AddAllCommands(Playtest& playtest) {
     AddRunCommands(playtest);
     AddInputCommands(playtest);
+    AddProgressFields(playtest);
 }
 
 }  // namespace brimhold

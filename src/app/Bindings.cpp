@@ -1,0 +1,10 @@
+#include "app/Bindings.h"
+
+namespace brimhold {
+
+void BindLayers() {
+    BindErrorReports();
+    BindSaveStore();
+}
+
+}  // namespace brimhold

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brimhold {
+
+/// Connects the events and interfaces through which lower layers reach higher ones. It runs before any scene loads, so
+/// the order in Bindings.cpp is the order in which subscribers of one event run.
+void BindLayers();
+
+// Each has a file of its own in bindings/.
+void BindErrorReports();
+void BindSaveStore();
+
+}  // namespace brimhold

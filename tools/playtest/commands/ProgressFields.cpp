@@ -1,0 +1,17 @@
+#include "core/PauseManager.h"
+#include "playtest/Playtest.h"
+#include "playtest/commands/Commands.h"
+#include "services/stock/Stock.h"
+
+namespace brimhold {
+
+void AddProgressFields(Playtest& playtest) {
+    playtest.AddStateField("paused", &PauseManager::IsPause);
+    playtest.AddStateField("stock", [] {
+        auto stock = Playtest::Json::object();
+        for (const auto& [resource, count] : Stock::Resources()) stock[std::to_string(resource)] = count;
+        return stock;
+    });
+}
+
+}  // namespace brimhold
