@@ -23,7 +23,7 @@ public:
 
     /// For a method of `owner` or a closure that captures it: the call is dropped if `owner` is destroyed first.
     template <class Owner, class Action>
-        requires std::is_class_v<Owner>
+    requires std::is_class_v<Owner>
     static DelayCallData DelayCall(Owner* owner, Action action, float delayTime, bool scaledTime = true) {
         auto call = [owner = Ref<Owner>(owner), action = std::move(action)]() mutable {
             if (!owner) return;

@@ -35,7 +35,8 @@ void GameTest::AddEntities(std::string yaml) {
 
 void GameTest::ProvideEntities() const {
     for (int i = 0; i < CountOf(entityFiles); ++i) {
-        Assets::Provide(fmt::format("{}/Test{:02}.yaml", EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH, i), entityFiles[i]);
+        Assets::Provide(fmt::format("{}/Test{:02}.yaml", EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH, i),
+                        entityFiles[i]);
     }
 }
 

@@ -32,7 +32,8 @@ struct WorkerBuildingDataComponent {
     int WorkerMinePower = 0;
     int OfflineMineSpeedByWorker = 0;
 
-    ENGINE_RECORD(WorkerBuildingDataComponent, (CollectResourceId, DefaultStockCapacity, DefaultWorkersCount, WorkerMinePower, OfflineMineSpeedByWorker))
+    ENGINE_RECORD(WorkerBuildingDataComponent, (CollectResourceId, DefaultStockCapacity, DefaultWorkersCount,
+                                                WorkerMinePower, OfflineMineSpeedByWorker))
 };
 
 }  // namespace brimhold

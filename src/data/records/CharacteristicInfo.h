@@ -15,9 +15,11 @@ struct CharacteristicInfo {
     float MinimumValue = 0;
     /// 0 is no upper limit.
     float MaximumValue = 0;
-    brimhold::CharacteristicDebuffPercentBehaviour CharacteristicDebuffPercentBehaviour = brimhold::CharacteristicDebuffPercentBehaviour::RemainingPercent;
+    brimhold::CharacteristicDebuffPercentBehaviour CharacteristicDebuffPercentBehaviour =
+        brimhold::CharacteristicDebuffPercentBehaviour::RemainingPercent;
 
-    ENGINE_RECORD(CharacteristicInfo, (IsPercent, RoundedOnly, MinimumValue, MaximumValue, CharacteristicDebuffPercentBehaviour))
+    ENGINE_RECORD(CharacteristicInfo,
+                  (IsPercent, RoundedOnly, MinimumValue, MaximumValue, CharacteristicDebuffPercentBehaviour))
 };
 
 }  // namespace brimhold

@@ -25,7 +25,8 @@ struct DropObjectData {
     Color OutlineColor = Color::Clear;
     float TakeDelay = 0;
 
-    ENGINE_RECORD(DropObjectData, (DropAddOnlyWhenTake, ImmediatelySave, LifeTime, AutoTake, DropAndTake, DropPack, DropPackCount, DropPackCountEqualsCount, NameText, OutlineColor, TakeDelay))
+    ENGINE_RECORD(DropObjectData, (DropAddOnlyWhenTake, ImmediatelySave, LifeTime, AutoTake, DropAndTake, DropPack,
+                                   DropPackCount, DropPackCountEqualsCount, NameText, OutlineColor, TakeDelay))
 };
 
 /// What a drop entity yields.
@@ -39,7 +40,8 @@ struct DropDataComponent {
     float NetWorthChancePercent = 0;
     std::optional<brimhold::DropObjectData> DropObjectData;
 
-    ENGINE_RECORD(DropDataComponent, (Ids, CountCoef, DefaultCount, DropFromManager, NetWorthChancePercent, DropObjectData))
+    ENGINE_RECORD(DropDataComponent,
+                  (Ids, CountCoef, DefaultCount, DropFromManager, NetWorthChancePercent, DropObjectData))
 };
 
 /// Names a drop entity.
@@ -76,7 +78,8 @@ struct DropTrophyDataComponent {
     float StartNetWorthZone = 0;
     bool ScaleOnlyUnitNetWorth = false;
 
-    ENGINE_RECORD(DropTrophyDataComponent, (StartQuestId, StopQuestId, TokenId, EnemyIds, NeedClearStock, MinCount, MaxCount, MultyCoef, StartNetWorthZone, ScaleOnlyUnitNetWorth))
+    ENGINE_RECORD(DropTrophyDataComponent, (StartQuestId, StopQuestId, TokenId, EnemyIds, NeedClearStock, MinCount,
+                                            MaxCount, MultyCoef, StartNetWorthZone, ScaleOnlyUnitNetWorth))
 };
 
 }  // namespace brimhold

@@ -27,7 +27,8 @@ struct LocationLevelDataComponent {
     std::vector<int> LocationEnemies;
     std::vector<LocationLevelVictoryRewardData> RewardDatas;
 
-    ENGINE_RECORD(LocationLevelDataComponent, (LevelCount, SoftScale, HardScale, LevelName, LocationEnemies, RewardDatas))
+    ENGINE_RECORD(LocationLevelDataComponent,
+                  (LevelCount, SoftScale, HardScale, LevelName, LocationEnemies, RewardDatas))
 };
 
 /// How the battle window pictures a location.
@@ -44,7 +45,8 @@ struct LocationViewDataComponent {
     Sprite AdditionalImage;
     Vec3 AdditionalPos;
 
-    ENGINE_RECORD(LocationViewDataComponent, (Number, BgColor, BgImage, GradientColor, GlowColor, BottomImage, IconImage, EnemyImage, EnemyPos, AdditionalImage, AdditionalPos))
+    ENGINE_RECORD(LocationViewDataComponent, (Number, BgColor, BgImage, GradientColor, GlowColor, BottomImage,
+                                              IconImage, EnemyImage, EnemyPos, AdditionalImage, AdditionalPos))
 };
 
 }  // namespace brimhold

@@ -12,7 +12,8 @@ struct ResourceObjectData {
     float RecoveryTime = 0;
     bool IgnoreMultiplier = false;
 
-    ENGINE_RECORD(ResourceObjectData, (CollectResourceID, Capacity, ResourcesPerCapacity, RecoveryTime, IgnoreMultiplier))
+    ENGINE_RECORD(ResourceObjectData,
+                  (CollectResourceID, Capacity, ResourcesPerCapacity, RecoveryTime, IgnoreMultiplier))
 };
 
 /// Marks a resource that the inventory lists.

@@ -38,7 +38,8 @@ struct TileDataComponent {
     float ZoneNetWorthMultiplier = 0;
     float ResourceCapacityMultiplier = 0;
 
-    ENGINE_RECORD(TileDataComponent, (OpenTilesCondition, UnitsPowerMultiplier, ZoneNetWorthMultiplier, ResourceCapacityMultiplier))
+    ENGINE_RECORD(TileDataComponent,
+                  (OpenTilesCondition, UnitsPowerMultiplier, ZoneNetWorthMultiplier, ResourceCapacityMultiplier))
 };
 
 }  // namespace brimhold

@@ -27,7 +27,9 @@ template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 
 /// A key that is written as a string makes its map an object; any other makes it a list of Key and Value pairs.
 template <class Key>
@@ -115,7 +117,8 @@ bool ReadList(const JsonValue& json, T& list) {
     if (!json.IsArray()) return false;
     list.clear();
     // An unreadable element keeps its place, since the index of those after it may matter.
-    for (const JsonValue& element : json.Elements()) list.insert(list.end(), Read<Element>(element).value_or(Element{}));
+    for (const JsonValue& element : json.Elements())
+        list.insert(list.end(), Read<Element>(element).value_or(Element{}));
     return true;
 }
 

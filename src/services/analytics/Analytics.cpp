@@ -183,7 +183,9 @@ void Analytics::UpgradeBuilding(std::string_view buildingId, int level) {
 
 void Analytics::OpenNewTile(std::string_view tileId, int openTileNumber, std::string_view tileZoneName,
                             float tileTimer) {
-    CustomEvent("open_tile", {{"tileId", tileId}, {"openTileNumber", openTileNumber}, {"tileName", tileZoneName}, {"tileTimer", tileTimer}});
+    CustomEvent(
+        "open_tile",
+        {{"tileId", tileId}, {"openTileNumber", openTileNumber}, {"tileName", tileZoneName}, {"tileTimer", tileTimer}});
 }
 
 void Analytics::Travel(int travelWorldId) {
@@ -207,11 +209,17 @@ void Analytics::OnAddResourceOnce(int resourceType) {
 }
 
 void Analytics::ChangeResources(int resourceTypeTake, int takeCount, int resourceTypeAdd, int addCount) {
-    CustomEvent("change_resources", {{"takeResourceType", resourceTypeTake}, {"takeCount", takeCount}, {"addResourceType", resourceTypeAdd}, {"addCount", addCount}, {"worldId", WorldId}});
+    CustomEvent("change_resources", {{"takeResourceType", resourceTypeTake},
+                                     {"takeCount", takeCount},
+                                     {"addResourceType", resourceTypeAdd},
+                                     {"addCount", addCount},
+                                     {"worldId", WorldId}});
 }
 
 void Analytics::OnTicketUse(std::string_view placement, std::string_view rewardType, int rewardCount) {
-    CustomEvent("ticket_use", {{"placement", placement}, {"rewardType", rewardType}, {"rewardCount", rewardCount}, {"worldId", WorldId}});
+    CustomEvent(
+        "ticket_use",
+        {{"placement", placement}, {"rewardType", rewardType}, {"rewardCount", rewardCount}, {"worldId", WorldId}});
 }
 
 void Analytics::ArenaShopPurchase(int id) {
@@ -234,7 +242,8 @@ void Analytics::AppInstallSource() {
 void Analytics::CheckDeviceFps(std::string_view name) {
     const int mean = FPSDisplay::GetFPS().avg;
     if (mean == 0) return;
-    CustomEvent("CheckDeviceFps", {{"QualitySetting", PerformanceInfo::Current().QualitySetting}, {"TriggerName", name}},
+    CustomEvent("CheckDeviceFps",
+                {{"QualitySetting", PerformanceInfo::Current().QualitySetting}, {"TriggerName", name}},
                 static_cast<float>(mean), Average);
 }
 

@@ -28,7 +28,11 @@ struct ResourceEventData {
     }
 
     AnalyticsData ToDictionary() const {
-        return {{"flowType", FlowType}, {"currency", CurrencyType}, {"amount", Amount}, {"itemType", ResourceItemType}, {"itemId", ItemId}};
+        return {{"flowType", FlowType},
+                {"currency", CurrencyType},
+                {"amount", Amount},
+                {"itemType", ResourceItemType},
+                {"itemId", ItemId}};
     }
 };
 

@@ -1,6 +1,5 @@
 #include "services/stock/BuildingUpgrade.h"
 
-
 namespace brimhold {
 
 ENGINE_REGISTER(BuildingUpgradeComponent)

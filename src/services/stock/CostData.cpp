@@ -35,7 +35,8 @@ std::vector<Cost> CostData::GetNotEnoughCost() const {
 
 OrderedMap<int, int> CostData::ToDictionary() const {
     OrderedMap<int, int> totals;
-    for (const auto& [resourceType, count] : Cost) totals[resourceType] = SaturatingAdd(totals.ValueOr(resourceType), count);
+    for (const auto& [resourceType, count] : Cost)
+        totals[resourceType] = SaturatingAdd(totals.ValueOr(resourceType), count);
     return totals;
 }
 

@@ -1,6 +1,5 @@
 #include "services/stock/TestSaveSettings.h"
 
-
 namespace brimhold {
 
 ENGINE_REGISTER(TestSaveSettings)
