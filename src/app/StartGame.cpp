@@ -8,12 +8,16 @@
 #include "services/analytics/Analytics.h"
 #include "services/graphics/GraphicsSettings.h"
 #include "services/stock/Stock.h"
+#include "services/sound/SoundManager.h"
+#include "services/SpriteManager.h"
 
 namespace brimhold {
 namespace {
 
 /// The order matters: it is also the order in which they hear events and store their records.
 void StartServices() {
+    SoundManager::Initialization();
+    SpriteManager::Initialization();
     Stock::Initialization();
     ServerRefreshTimer::Init();
     Analytics::Initialization();

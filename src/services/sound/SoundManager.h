@@ -8,8 +8,6 @@
 
 namespace brimhold {
 
-struct SoundData;
-
 /// Each repeat that comes within `window` seconds of the last is `step` higher.
 struct PitchStep {
     float step = 0;
