@@ -5,11 +5,11 @@
 #include "data/entities/EntitiesDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "services/ServerRefreshTimer.h"
+#include "services/SpriteManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/graphics/GraphicsSettings.h"
-#include "services/stock/Stock.h"
 #include "services/sound/SoundManager.h"
-#include "services/SpriteManager.h"
+#include "services/stock/Stock.h"
 
 namespace brimhold {
 namespace {

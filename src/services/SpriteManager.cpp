@@ -26,7 +26,8 @@ void SpriteManager::Initialization() {
 }
 
 Sprite SpriteManager::GetSprite(const std::string& spriteName) {
-    if (const auto known = state->paths.find(spriteName); known != state->paths.end()) return Sprite::Load(known->second);
+    if (const auto known = state->paths.find(spriteName); known != state->paths.end())
+        return Sprite::Load(known->second);
     Log::Error("No sprite {}", spriteName);
     return {};
 }

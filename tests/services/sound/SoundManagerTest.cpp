@@ -122,7 +122,7 @@ TEST_F(SoundManagerTest, StoredSettingsAreClampedAppliedAndSavedAgain) {
     SoundManager::SetVibrationEnabled(false);
     ApplicationLoader::SaveEvent.Raise();
     EXPECT_EQ(SaveLoadDataManager::Load("SoundSettings"),
-              R"({"IsCreated":true,"soundVolume":0,"musicVolume":1,"soundEnabled":true,"musicEnabled":false,)"
+              R"({"IsCreated":true,"soundVolume":0.0,"musicVolume":1.0,"soundEnabled":true,"musicEnabled":false,)"
               R"("vibrationEnabled":false})");
 }
 
