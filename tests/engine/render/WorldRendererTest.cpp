@@ -60,6 +60,17 @@ TEST_F(WorldPicture, CrossingShadowsDarkenOnceAndCanBeSwitchedOff) {
     EXPECT_EQ(At({3, 0, 0}), White);
 }
 
+TEST_F(WorldPicture, WhatIsUnderTheGroundCastsNoShadow) {
+    Assets::Provide("Models/Buried.yaml", R"(
+parts:
+  - {box: [30, 1, 30], at: [0, -0.6, 0]}
+  - {cone: [8, 8], at: [0, -3, 0]}
+  - {lathe: [[1, -9], [1, -8], [8, -7], [0, 1]]})");
+    Spawn("ModelRenderer: {model: Buried}");
+    Draw();
+    EXPECT_EQ(At({4, 0, 0}), White);
+}
+
 TEST_F(WorldPicture, MaterialsAndOutlinesComeAndGoOnKeptSceneryToo) {
     const auto block =
         Spawn("{Outline: {color: '#0000FF', width: 20}, /View: {position: [0, 1, 0], ModelRenderer: {model: Block}}}");

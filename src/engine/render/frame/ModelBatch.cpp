@@ -36,6 +36,23 @@ void FindRim(std::vector<Vec2>& points, float slack, std::vector<Vec2>& rim) {
     }
 }
 
+Vec2 OnGround(Vec3 point) {
+    return {point.x, point.z};
+}
+
+/// Adds to `corners` those of the shadow of as much of a triangle as stands above the ground.
+void DropShadow(const ModelPiece::Triangle& triangle, std::span<const Vec3> points, const View& view,
+                std::vector<Vec2>& corners) {
+    const float ground = view.daylight.shadowHeight;
+    for (int corner = 0; corner < 3; ++corner) {
+        const Vec3& from = points[triangle.points[corner]];
+        const Vec3& to = points[triangle.points[(corner + 1) % 3]];
+        if (from.y > ground) corners.push_back(OnGround(view.ShadowOf(from)));
+        if ((from.y > ground) != (to.y > ground))
+            corners.push_back(OnGround(Lerp(from, to, (from.y - ground) / (from.y - to.y))));
+    }
+}
+
 }  // namespace
 
 /// A limb in the world. The eye and the sun are brought into its space, which spares turning its normals.
@@ -78,12 +95,8 @@ void ModelBatch::AddLimb(const LimbDraw& draw, const View& view) {
             if (isSolid && piece.isOutlined && draw.look.outlineWidth > 0)
                 AddOutline(piece, limb, draw.look.outlineWidth * view.canvasUnit * view.Depth(centre));
         }
-        if (!isSolid || !piece.castsShadow || !draw.look.castsShadow || !view.SeesShadowOf(centre, radius)) continue;
-        if (piece.isConvex) {
-            AddConvexShadow(piece, limb);
-        } else {
+        if (isSolid && piece.castsShadow && draw.look.castsShadow && view.SeesShadowOf(centre, radius))
             AddShadow(piece, limb);
-        }
     }
 }
 
@@ -131,27 +144,35 @@ void ModelBatch::AddOutline(const ModelPiece& piece, const Placed& limb, float w
 }
 
 void ModelBatch::AddShadow(const ModelPiece& piece, const Placed& limb) {
-    const TriangleList::Rgba color = TriangleList::Pack(limb.view.daylight.shadow);
-    const uint32_t first = shadows.NextVertex();
-    for (const ModelPiece::Point& point : piece.points)
-        shadows.vertices.push_back({limb.view.ShadowOf(limb.ToWorld(point.position)), color});
+    worldPoints.clear();
+    for (const ModelPiece::Point& point : piece.points) worldPoints.push_back(limb.ToWorld(point.position));
+    if (piece.isConvex) return AddConvexShadow(piece, limb);
+
     for (const ModelPiece::Triangle& triangle : piece.triangles) {
-        const auto [a, b, c] = triangle.points;
-        if (glm::dot(Vec3(triangle.plane), limb.sun) > 0) shadows.AddTriangle(first, a, b, c);
+        if (glm::dot(Vec3(triangle.plane), limb.sun) <= 0) continue;
+        rim.clear();
+        DropShadow(triangle, worldPoints, limb.view, rim);
+        FillRim(limb.view.daylight);
     }
 }
 
 // The shadow of a convex piece is one polygon, which takes a quarter of the triangles of its sunny side.
 void ModelBatch::AddConvexShadow(const ModelPiece& piece, const Placed& limb) {
+    const View& view = limb.view;
     fallenPoints.clear();
-    for (const ModelPiece::Point& point : piece.points) {
-        const Vec3 fallen = limb.view.ShadowOf(limb.ToWorld(point.position));
-        fallenPoints.emplace_back(fallen.x, fallen.z);
+    if (std::ranges::min(worldPoints, {}, [](const Vec3& point) { return point.y; }).y > view.daylight.shadowHeight) {
+        for (const Vec3& point : worldPoints) fallenPoints.push_back(OnGround(view.ShadowOf(point)));
+    } else {
+        for (const ModelPiece::Triangle& triangle : piece.triangles)
+            DropShadow(triangle, worldPoints, view, fallenPoints);
     }
+    if (fallenPoints.empty()) return;
     const float radius = piece.radius * limb.scale;
     FindRim(fallenPoints, std::min(radius * radius, 1.0f) * LeastCornerArea, rim);
+    FillRim(view.daylight);
+}
 
-    const Daylight& daylight = limb.view.daylight;
+void ModelBatch::FillRim(const Daylight& daylight) {
     const TriangleList::Rgba color = TriangleList::Pack(daylight.shadow);
     const uint32_t first = shadows.NextVertex();
     for (const Vec2& corner : rim) shadows.vertices.push_back({{corner.x, daylight.shadowHeight, corner.y}, color});

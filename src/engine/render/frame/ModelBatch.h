@@ -28,7 +28,10 @@ private:
     void AddOutline(const ModelPiece& piece, const Placed& limb, float width);
     void AddShadow(const ModelPiece& piece, const Placed& limb);
     void AddConvexShadow(const ModelPiece& piece, const Placed& limb);
+    void FillRim(const Daylight& daylight);
 
+    // Scratch space for the piece in hand.
+    std::vector<Vec3> worldPoints;
     std::vector<Vec2> fallenPoints;
     std::vector<Vec2> rim;
 };

@@ -10,6 +10,8 @@ namespace {
 constexpr float LongestSwell = 1.8f;
 /// How far a point may stand proud of a face in a piece that still counts as convex, as a part of its radius.
 constexpr float ConvexTolerance = 0.02f;
+/// The test is quadratic, and a larger piece is most likely ground.
+constexpr size_t MostConvexPoints = 1000;
 
 /// Unlike `Normalized`, this keeps the direction of the area of a very small face.
 Vec3 Direction(Vec3 vector) {
@@ -72,6 +74,7 @@ void AddFan(ModelPiece& piece, const Solid::Face& face, std::span<const uint32_t
 }
 
 bool IsConvex(const ModelPiece& piece) {
+    if (piece.points.size() > MostConvexPoints) return false;
     return std::ranges::all_of(piece.triangles, [&](const ModelPiece::Triangle& triangle) {
         return std::ranges::all_of(piece.points, [&](const ModelPiece::Point& point) {
             return glm::dot(triangle.plane, Vec4(point.position, 1)) <= piece.radius * ConvexTolerance;

@@ -286,7 +286,7 @@ Solid Solid::Extrusion(std::span<const Vec2> outline, float depth, float bevel) 
     addLayer(cap, front);
 
     BridgeAll(solid, rings);
-    for (const Face& triangle : Triangulate(rim)) {
+    for (const Face& triangle : Triangulate(cap)) {
         solid.faces.push_back({rings.back()[triangle[0]], rings.back()[triangle[1]], rings.back()[triangle[2]]});
         solid.faces.push_back({rings.front()[triangle[2]], rings.front()[triangle[1]], rings.front()[triangle[0]]});
     }
