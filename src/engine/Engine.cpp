@@ -15,6 +15,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PaintList.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -34,6 +36,7 @@ void Engine::Step(float seconds) {
     Input::BeginFrame();
     Time::BeginFrame(seconds);
     Scenes::RunRequests();
+    Ui::HandleInput();
 
     while (Time::NextFixedStep()) {
         Lifecycle::RunStarts();
@@ -52,11 +55,14 @@ void Engine::Step(float seconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunLateUpdates();
     Lifecycle::RunDestruction();
+    Ui::Arrange();
 }
 
 void Engine::Draw() {
     Gpu::BeginFrame();
-    WorldRenderer::Draw();
+    const PaintList& canvases = Ui::Gather();
+    if (!canvases.HidesWorld()) WorldRenderer::Draw();
+    canvases.Paint();
 }
 
 }  // namespace engine

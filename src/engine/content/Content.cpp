@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/Palette.h"
+
 namespace engine::detail {
 namespace {
 
@@ -75,8 +77,9 @@ void ReadPlain(Quat& value, const ContentNode& node) {
 }
 
 void ReadPlain(Color& value, const ContentNode& node) {
-    const std::optional<Color> color = Color::Parse(node.Text());
-    if (!color) node.Fail(fmt::format("expected a colour such as \"#FF8800\", not '{}'", node.Text()));
+    const std::string& text = node.Text();
+    const std::optional<Color> color = text.starts_with('#') ? Color::Parse(text) : Palette::Find(text);
+    if (!color) node.Fail(fmt::format("expected a colour such as \"#FF8800\" or one of the palette, not '{}'", text));
     value = *color;
 }
 

@@ -64,7 +64,7 @@ void ReadPlain(Vec3& value, const ContentNode& node);
 void ReadPlain(Vec4& value, const ContentNode& node);
 /// Euler angles.
 void ReadPlain(Quat& value, const ContentNode& node);
-/// "#RRGGBB" or "#RRGGBBAA".
+/// "#RRGGBB", "#RRGGBBAA" or a name from the palette.
 void ReadPlain(Color& value, const ContentNode& node);
 
 [[noreturn]] void FailUnknown(const ContentNode& at, std::string_view what, std::string_view name,

@@ -226,16 +226,17 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, flo
     }
 }
 
-void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Color tint) {
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Color tint, Vec2 scroll) {
     if (rect.IsEmpty() || tint.a <= 0) return;
     tileSize = glm::max(tileSize, rect.Size() / MostTilesAcross);
     const Rect texels = state->Stretched(sprite, tileSize).texels;
     const Pixel color = state->Premultiply(tint);
-    const glm::ivec2 count(glm::ceil(rect.Size() / tileSize));
+    const Vec2 origin = rect.min - glm::fract(scroll) * tileSize;
+    const glm::ivec2 count(glm::ceil((rect.max - origin) / tileSize));
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Vec2 tile(column, row);
-            state->AddCropped({rect.min + tile * tileSize, rect.min + (tile + 1.f) * tileSize}, texels, rect, color);
+            state->AddCropped({origin + tile * tileSize, origin + (tile + 1.f) * tileSize}, texels, rect, color);
         }
     }
 }

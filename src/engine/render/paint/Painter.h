@@ -57,8 +57,8 @@ public:
     /// Stretches the middle and keeps the border, times `borderScale`. A border too large for `rect` shrinks evenly.
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale = 1,
                     const Rect& part = {{0, 0}, {1, 1}});
-    /// Repeats the sprite from the bottom left.
-    void DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Color tint);
+    /// Repeats the sprite from the bottom left, starting `scroll` tiles into the pattern.
+    void DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Color tint, Vec2 scroll = {});
     /// A radial fill. Degrees count clockwise from straight up, and a negative sweep runs anticlockwise.
     void DrawSector(const Sprite& sprite, const Rect& rect, float startDegrees, float sweepDegrees, Color tint);
     /// `origin` is the bottom left of the layout's box. Colour tags replace the look's colour but keep its alpha.
