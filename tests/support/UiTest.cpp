@@ -1,7 +1,5 @@
 #include "support/UiTest.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/pointer/TapTargets.h"
 
 namespace engine {
@@ -34,10 +32,6 @@ void UiTest::Drag(Vec2 from, Vec2 to, int frames) {
     for (int frame = 1; frame <= frames; ++frame) {
         Touch(PointerEvent::Kind::Move, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     }
-}
-
-void PrintTo(const Rect& rect, std::ostream* out) {
-    *out << fmt::format("({}, {}) to ({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
 }  // namespace engine

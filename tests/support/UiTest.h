@@ -28,6 +28,4 @@ protected:
     void Drag(Vec2 from, Vec2 to, int frames = 10);
 };
 
-void PrintTo(const Rect& rect, std::ostream* out);
-
 }  // namespace engine

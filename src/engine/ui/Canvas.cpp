@@ -25,7 +25,8 @@ ENGINE_REGISTER(Canvas)
 std::vector<Ref<Canvas>> Canvas::Roots() {
     std::vector<Ref<Canvas>> roots = *liveCanvases;
     std::erase_if(roots, [](const Ref<Canvas>& canvas) { return canvas->ParentRect() != nullptr; });
-    std::ranges::stable_sort(roots, {}, [](const Ref<Canvas>& canvas) { return std::pair(!canvas->IsInWorld(), canvas->order); });
+    std::ranges::stable_sort(roots, {},
+                             [](const Ref<Canvas>& canvas) { return std::pair(!canvas->IsInWorld(), canvas->order); });
     return roots;
 }
 

@@ -43,7 +43,8 @@ private:
 
     std::vector<Option> options;
     int value = 0;
-    /// A template: a button as large as the canvas, which closes the list, over a scroll view whose content has a layout.
+    /// A template: a button as large as the canvas, which closes the list, over a scroll view whose content has a
+    /// layout.
     Ref<Button> listTemplate;
     /// A template for one line. It shows its option as the drop-down itself does: in children named Label and Icon.
     Ref<Button> itemTemplate;

@@ -38,7 +38,8 @@ void Image::Paint(Painter& painter, Color tint) {
 void Image::PaintSliced(Painter& painter, const Rect& rect, Color tint) const {
     const Sprite::Border border = sprite.SliceBorder();
     const bool isUpright = fillDirection == Direction::Up || fillDirection == Direction::Down;
-    const float ends = isUpright ? (border.top + border.bottom) / rect.Height() : (border.left + border.right) / rect.Width();
+    const float ends =
+        isUpright ? (border.top + border.bottom) / rect.Height() : (border.left + border.right) / rect.Width();
     const float length = Clamp01(std::max(fill, ends * detailScale));
     const Rect part = FilledPart(length);
     painter.DrawSliced(sprite, {rect.At(part.min), rect.At(part.max)}, tint, detailScale, FilledPart(fill / length));

@@ -32,8 +32,8 @@ void InputField::SetValue(std::string text) {
 
 void InputField::OnUpdate() {
     if (!editing) return;
-    const bool touchedElsewhere =
-        Input::WasPressed(MouseButton::Left) && !RectTransform::Of(*this).WorldRect().Contains(Input::PointerPosition());
+    const bool touchedElsewhere = Input::WasPressed(MouseButton::Left) &&
+                                  !RectTransform::Of(*this).WorldRect().Contains(Input::PointerPosition());
     if (touchedElsewhere || !TakesInput()) return SetEditing(false);
 
     // Another field may have switched the keyboard off as it lost the touch to this one.

@@ -6,7 +6,8 @@ namespace engine {
 
 class ContentNode;
 
-/// Room kept free inside a rectangle's edges. Content gives one number, `[sides, ends]` or `[left, top, right, bottom]`.
+/// Room kept free inside a rectangle's edges. Content gives one number, `[sides, ends]` or `[left, top, right,
+/// bottom]`.
 struct Margins {
     float left = 0;
     float top = 0;

@@ -96,7 +96,7 @@ void RectTransform::ReadContent(const ContentNode& node) {
 
     const Rect inset = written.margin.Inside({});
     extraSize = glm::mix(inset.Size(), fixedSize, glm::equal(anchorMin, anchorMax));
-    SetAnchoredPosition(Vec2(LocalPosition()) + written.at + inset.At(aligned) + (pivot - aligned) * extraSize);
+    SetAnchoredPosition(AnchoredPosition() + written.at + inset.At(aligned) + (pivot - aligned) * extraSize);
 }
 
 Rect RectTransform::Frame() const {

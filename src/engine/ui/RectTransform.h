@@ -79,7 +79,8 @@ private:
     Vec2 placedAt;
     std::optional<Rect> slot;
 
-    ENGINE_COMPONENT(RectTransform, Transform, (anchorMin, anchorMax, pivot, anchoredPosition, extraSize, size, placedAt))
+    ENGINE_COMPONENT(RectTransform, Transform,
+                     (anchorMin, anchorMax, pivot, anchoredPosition, extraSize, size, placedAt))
 };
 
 }  // namespace engine

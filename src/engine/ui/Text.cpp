@@ -18,7 +18,9 @@ const Result& Text::Recall(Memo<Result>& memo, Vec2 box, Compute compute) const 
 Vec2 Text::PreferredSize() {
     const float width = Rectangle().Width();
     // Whole units, so that rounding in a layout never makes a fitted text shrink.
-    return Recall(measured, {width, 0}, [&](const TextFormat& format) { return glm::ceil(TextLayout::Measure(text, format, width) + 0.01f); });
+    return Recall(measured, {width, 0}, [&](const TextFormat& format) {
+        return glm::ceil(TextLayout::Measure(text, format, width) + 0.01f);
+    });
 }
 
 const TextLayout& Text::Lines() {
@@ -28,7 +30,8 @@ const TextLayout& Text::Lines() {
 
 void Text::Paint(Painter& painter, Color tint) {
     painter.SetBlend(Painter::Blend::Normal);
-    painter.DrawText(Lines(), Rectangle().LocalRect().min, {tint * style.tint, style.outlineColor, style.outline, style.shadow});
+    painter.DrawText(Lines(), Rectangle().LocalRect().min,
+                     {tint * style.tint, style.outlineColor, style.outline, style.shadow});
 }
 
 Rect Text::Extent() {

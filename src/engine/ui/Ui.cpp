@@ -4,8 +4,8 @@
 #include "engine/base/PerRun.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PaintList.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PaintList.h"
 #include "engine/ui/pointer/PointerRouter.h"
 
 namespace engine {
@@ -19,7 +19,8 @@ PerRun<PaintList> paintList;
 void Ui::HandleInput() {
     for (const Ref<Canvas>& canvas : Canvas::Roots()) canvas->Refit();
     for (const PointerEvent& event : Input::PointerEvents()) Guarded([&] { router->Handle(event); }, typeid(Ui));
-    if (Input::Wheel() != Vec2()) Guarded([] { router->TurnWheel(Input::PointerPosition(), Input::Wheel()); }, typeid(Ui));
+    if (Input::Wheel() != Vec2())
+        Guarded([] { router->TurnWheel(Input::PointerPosition(), Input::Wheel()); }, typeid(Ui));
 }
 
 void Ui::Arrange() {

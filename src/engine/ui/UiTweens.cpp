@@ -10,7 +10,8 @@ namespace {
 
 template <class Target, class T>
 Tween Field(Ref<Target> target, T Target::*field, T to, float seconds) {
-    return Property(target, field, [field](Target& owner, T value) { owner.*field = value; }, to, seconds);
+    return Property(
+        target, field, [field](Target& owner, T value) { owner.*field = value; }, to, seconds);
 }
 
 Tween AnchoredMoveAlong(int axis, Ref<RectTransform> rect, float to, float seconds) {
@@ -31,7 +32,8 @@ Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
 
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds) {
     const auto read = [](Graphic& target) { return target.color.a; };
-    return Property(graphic, read, [](Graphic& target, float value) { target.color.a = value; }, alpha, seconds);
+    return Property(
+        graphic, read, [](Graphic& target, float value) { target.color.a = value; }, alpha, seconds);
 }
 
 Tween Tint(Ref<Graphic> graphic, Color color, float seconds) {

@@ -56,7 +56,8 @@ void Widget::Sink() {
 
 void Widget::Rise() {
     spring.Kill();
-    spring = Tweens::Value(this, sunk, 0, RiseSeconds, [this](float value) { sunk = value; }).With(Ease::OutBack).RealTime();
+    spring =
+        Tweens::Value(this, sunk, 0, RiseSeconds, [this](float value) { sunk = value; }).With(Ease::OutBack).RealTime();
 }
 
 }  // namespace engine

@@ -51,7 +51,8 @@ TEST_F(Touches, StopAtTheTopmostElementThatCatchesThem) {
         {"RectTransform: {at: [200, 0]}, ClipArea: {}, /Child: {RectTransform: {size: 900}, Image: {}}", "Back"},
     };
     for (const auto& c : cases) {
-        const Ref<SceneObject> canvas = Show(std::string("/Back: {RectTransform: {}, Image: {}}\n/Front: {") + c.front + "}");
+        const Ref<SceneObject> canvas =
+            Show(std::string("/Back: {RectTransform: {}, Image: {}}\n/Front: {") + c.front + "}");
         EXPECT_EQ(NameAt(Middle), c.expected) << c.front;
         DestroyNow(canvas);
     }

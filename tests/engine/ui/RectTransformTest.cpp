@@ -51,7 +51,8 @@ TEST_F(Rectangles, FollowTheScreenAndKeepWhatWasWrittenToTheirPosition) {
 }
 
 TEST_F(Rectangles, TakeTheirPlaceUnderANewParent) {
-    AddTemplate("Sheet", "RectTransform: {anchor: Fill, margin: 10}\n/Dot: {RectTransform: {anchor: TopRight, size: 20}}");
+    AddTemplate("Sheet",
+                "RectTransform: {anchor: Fill, margin: 10}\n/Dot: {RectTransform: {anchor: TopRight, size: 20}}");
     Show(R"(
 /Left: {RectTransform: {anchor: BottomLeft, size: 200}}
 /Right: {RectTransform: {anchor: BottomRight, size: 400}}

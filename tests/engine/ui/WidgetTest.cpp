@@ -160,7 +160,8 @@ TEST_F(Widgets, AnInputFieldTakesWhatItAcceptsWhileBeingEdited) {
         {"{wholeNumber: true}", "-1x-я2", "-12"},
     };
     for (const auto& c : cases) {
-        const Ref<SceneObject> canvas = Show(std::string("/Name: {from: Kit/InputField, InputField: ") + c.fields + "}");
+        const Ref<SceneObject> canvas =
+            Show(std::string("/Name: {from: Kit/InputField, InputField: ") + c.fields + "}");
         Tap("Name");
         EXPECT_TRUE(Input::IsTextEntryOn());
         Input::QueueText(c.typed);

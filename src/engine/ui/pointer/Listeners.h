@@ -14,7 +14,8 @@ Listener* AsListening(Component& component) {
 
 template <class Listener>
 bool HasListener(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) { return AsListening<Listener>(*component); });
+    return std::ranges::any_of(object.Components(),
+                               [](const auto& component) { return AsListening<Listener>(*component); });
 }
 
 /// The nearest object on or above `hit` that hears presses.

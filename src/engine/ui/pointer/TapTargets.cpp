@@ -19,7 +19,8 @@ bool LandsOn(Vec2 point, Ref<SceneObject> object) {
     const Ref<SceneObject> hit = Rect{{}, Screen::Size()}.Contains(point) ? HitTest(point) : nullptr;
     if (!hit) return false;
     const Ref<SceneObject> receiver = PressReceiver(hit);
-    if (const Ref<Widget> widget = receiver ? receiver->Get<Widget>() : nullptr; widget && !widget->TakesInput()) return false;
+    if (const Ref<Widget> widget = receiver ? receiver->Get<Widget>() : nullptr; widget && !widget->TakesInput())
+        return false;
 
     const Ref<SceneObject> owner = PressReceiver(object);
     return (owner && receiver == owner) || (owner != object && hit->transform->IsWithin(object->transform));
@@ -42,7 +43,8 @@ std::vector<TapTargets::Target> TapTargets::All() {
         for (const Ref<RectTransform>& rect : canvas->object->GetAllInChildren<RectTransform>()) {
             const Ref<SceneObject> object = rect->object;
             if (!HasListener<PointerListener>(*object)) continue;
-            if (const std::optional<Vec2> point = PointOn(object)) targets.push_back({object, ShownText(*object), *point});
+            if (const std::optional<Vec2> point = PointOn(object))
+                targets.push_back({object, ShownText(*object), *point});
         }
     }
     return targets;
