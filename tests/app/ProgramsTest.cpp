@@ -46,8 +46,8 @@ TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
         {"brimhold --size 540", "WIDTHxHEIGHT"},
         {"brimhold --size 0x99999999999", "WIDTHxHEIGHT"},
         {"brimhold --scene Nowhere", "no scene named 'Nowhere'"},
-        {"brimhold --scene Empty", "no display"},
-        {"SDL_VIDEODRIVER=dummy brimhold --scene Empty", "OpenGL ES 3.0 is not available"},
+        {"brimhold --scene Gallery", "no display"},
+        {"SDL_VIDEODRIVER=dummy brimhold --scene Gallery", "OpenGL ES 3.0 is not available"},
         {"touch file; brimhold --data-dir file/data", "cannot write to the data folder"},
         {"brimhold --data-dir .", "another copy"},
         {"mkdir bin; cp \"$(command -v brimhold)\" bin; bin/brimhold", "asset folder"},
@@ -73,7 +73,7 @@ TEST_F(ProgramsTest, HelpAndVersionNeedNoDisplay) {
 
 TEST_F(ProgramsTest, PlaytestPrintsResultsAndSavesScreenshots) {
     const Outcome outcome =
-        Shell("printf 'wait 0.1\\nshot a b.png\\nstate\\n' | playtest --scene Empty --size 180x320 -");
+        Shell("printf 'wait 0.1\\nshot a b.png\\nstate\\n' | playtest --scene Gallery --size 180x320 -");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_THAT(outcome.output, StartsWith("{\"faults\":0"));
     EXPECT_THAT(Files::Read(DataFolder::Path() / "a b.png").value_or(""), StartsWith("\x89PNG"));

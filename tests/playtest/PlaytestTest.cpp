@@ -8,7 +8,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 
 namespace brimhold {
 namespace {
@@ -19,10 +20,10 @@ using testing::StartsWith;
 
 class PlaytestTest : public testing::Test {
 protected:
-    void Launch(std::string scene = "/Nothing: {}") {
+    void Launch(std::string scene = "/Nothing: {}", PixelSize size = Screen::DefaultWindowSize) {
         playtest.reset();
         Assets::Provide("Scenes/Fixture.yaml", std::move(scene));
-        playtest.emplace(LaunchOptions{.scene = "Fixture"});
+        playtest.emplace(LaunchOptions{.windowSize = size, .scene = "Fixture"});
     }
 
     /// Why the script failed; empty when it did not.
@@ -84,6 +85,40 @@ TEST_F(PlaytestTest, OnlyBackgroundAndQuitTellTheGameThatItIsLeft) {
         EXPECT_EQ(Failure(script), "");
     }
     EXPECT_THAT(heard, ElementsAre("blur", "focus", "blur", "quit"));
+}
+
+constexpr const char* Buttons = R"(
+/Canvas:
+  Canvas:
+  /Covered: {RectTransform: {size: 100}, Button: {}}
+  /Lid: {RectTransform: {size: 200}, Image: {}}
+  /Shop:
+    active: false
+    RectTransform: {anchor: Fill}
+    /Go On: {RectTransform: {size: 100}, Button: {}}
+  /Menu:
+    RectTransform: {anchor: Fill}
+    /Go On:
+      RectTransform: {anchor: TopLeft, size: [402, 202]}
+      Button:
+      /Label: {RectTransform: {}, Text: {text: Play}}
+)";
+
+TEST_F(PlaytestTest, TapsReachOnlyWhatAPlayerCouldReach) {
+    // Wider than a phone, so the canvas starts 100 pixels in.
+    Launch(Buttons, {740, 960});
+    for (const Ref<Button>& button : Scenes::FindAll<Button>(Include::Inactive))
+        button->onClick.Add([this, button] { heard.push_back(button->object->Path()); });
+
+    EXPECT_EQ(playtest->Run("buttons").dump(), R"({"buttons":[{"path":"Canvas/Menu/Go On","text":"Play","x":200,"y":50}]})");
+    EXPECT_THAT(Failure("tap Covered"), HasSubstr("hidden, covered"));
+    EXPECT_THAT(Failure("tap Shop/Go On"), HasSubstr("hidden, covered"));
+    EXPECT_THAT(Failure("tap nu/Go On"), HasSubstr("no object named"));
+    EXPECT_EQ(Failure("tap 370 480\ntap 50 50\ndrag 200 50 200 500"), "");
+    EXPECT_THAT(heard, ElementsAre());
+
+    EXPECT_EQ(Failure("tap Go On\ntap Canvas/Menu/Go On\ntap 200 50"), "");
+    EXPECT_EQ(heard, std::vector<std::string>(3, "Canvas/Menu/Go On"));
 }
 
 }  // namespace

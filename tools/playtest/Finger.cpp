@@ -1,6 +1,8 @@
 #include "playtest/Finger.h"
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/pointer/TapTargets.h"
 #include "playtest/Playtest.h"
 
 namespace brimhold {
@@ -16,11 +18,43 @@ void Send(Playtest& playtest, PointerEvent::Kind kind, Vec2 point) {
     playtest.Step();
 }
 
+std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view name) {
+    const std::string ending = fmt::format("/{}", name);
+    std::vector<Ref<SceneObject>> named;
+    for (const Ref<Transform>& transform : Scenes::FindAll<Transform>(Include::Inactive)) {
+        const Ref<SceneObject> object = transform->object;
+        if (name.ends_with(object->name) && ('/' + object->Path()).ends_with(ending)) named.push_back(object);
+    }
+    return named;
+}
+
+[[noreturn]] void ThrowOutOfReach(std::string_view name) {
+    throw std::runtime_error(fmt::format("'{}' is hidden, covered or switched off", name));
+}
+
 }  // namespace
 
 void Finger::Tap(Vec2 point) {
     Send(playtest, Down, point);
     Send(playtest, Up, point);
+}
+
+void Finger::Tap(Ref<SceneObject> object) {
+    const std::optional<Vec2> point = TapTargets::PointOn(object);
+    if (!point) ThrowOutOfReach(object->Path());
+    Tap(*point);
+}
+
+void Finger::Tap(std::string_view name) {
+    if (const Ref<SceneObject> object = Reachable(name)) return Tap(object);
+    if (ObjectsNamed(name).empty()) throw std::runtime_error(fmt::format("there is no object named '{}'", name));
+    ThrowOutOfReach(name);
+}
+
+Ref<SceneObject> Finger::Reachable(std::string_view name) {
+    for (const Ref<SceneObject>& object : ObjectsNamed(name))
+        if (TapTargets::PointOn(object)) return object;
+    return {};
 }
 
 void Finger::Drag(Vec2 from, Vec2 to) {

@@ -12,8 +12,15 @@ public:
     explicit Finger(Playtest& playtest) : playtest(playtest) {}
 
     void Tap(Vec2 point);
+    /// Throws when the object is hidden, covered or takes no input.
+    void Tap(Ref<SceneObject> object);
+    /// Taps the object that `Reachable` finds, or throws with the reason why there is none.
+    void Tap(std::string_view name);
     /// Rests at the end before it lifts, so that nothing is flung.
     void Drag(Vec2 from, Vec2 to);
+
+    /// The first object with this name, or whose path ends in it, that a tap would land on now.
+    static Ref<SceneObject> Reachable(std::string_view name);
 
 private:
     Playtest& playtest;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Input.h"
@@ -17,6 +18,11 @@ struct State {
 
 PerRun<State> state;
 
+/// One listener's failure must not keep the next from saving the game.
+void ReportFault(const std::exception& failure) {
+    Faults::Report(failure, typeid(Application));
+}
+
 }  // namespace
 
 bool Application::HasFocus() {
@@ -26,7 +32,7 @@ bool Application::HasFocus() {
 void Application::SetFocus(bool focused) {
     if (std::exchange(state->focused, focused) == focused) return;
     if (!focused) Input::QueueReleaseAll();
-    OnFocus.Raise(focused);
+    OnFocus.RaiseIsolated(ReportFault, focused);
 }
 
 bool Application::IsPaused() {
@@ -34,13 +40,13 @@ bool Application::IsPaused() {
 }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(state->paused, paused) != paused) OnPause.Raise(paused);
+    if (std::exchange(state->paused, paused) != paused) OnPause.RaiseIsolated(ReportFault, paused);
 }
 
 void Application::Quit() {
     if (std::exchange(state->quit, true)) return;
     SetFocus(false);
-    OnQuit.Raise();
+    OnQuit.RaiseIsolated(ReportFault);
 }
 
 bool Application::HasQuit() {

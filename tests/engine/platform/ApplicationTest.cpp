@@ -28,6 +28,15 @@ TEST_F(ApplicationTest, SigtermArrivesOnceAsAFocusLossAndThenAQuit) {
     EXPECT_THAT(heard, ElementsAre("blur", "quit"));
 }
 
+TEST_F(ApplicationTest, AFailingListenerKeepsNoOtherFromHearingTheQuit) {
+    Application::OnFocus.Add([] { throw std::runtime_error("broken"); });
+    Application::OnFocus.Add([&] { heard.push_back("blur"); });
+    Application::OnQuit.Add([&] { heard.push_back("quit"); });
+    Application::Quit();
+    EXPECT_THAT(heard, ElementsAre("blur", "quit"));
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
 TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
     Application::OnOpenPage.Add([&](const std::string& url) { heard.push_back(url); });
     for (const char* url : {"file:///etc/passwd", "", "--help", "https://example.org/terms"})

@@ -1,4 +1,5 @@
 #include "engine/platform/Input.h"
+#include "engine/ui/pointer/TapTargets.h"
 #include "playtest/Finger.h"
 #include "playtest/Playtest.h"
 #include "playtest/commands/Commands.h"
@@ -15,6 +16,15 @@ Vec2 PointAt(const Arguments& arguments, int index) {
     return Screen::WindowToCanvas(Vec2(x, y) + 0.5f);
 }
 
+Playtest::Json Buttons() {
+    Playtest::Json buttons = Playtest::Json::array();
+    for (const auto& [object, text, point] : TapTargets::All()) {
+        const Vec2 pixel = Screen::CanvasToWindow(point);
+        buttons.push_back({{"path", object->Path()}, {"text", text}, {"x", FloorToInt(pixel.x)}, {"y", FloorToInt(pixel.y)}});
+    }
+    return buttons;
+}
+
 void PressKey(Playtest& playtest, const std::string& name) {
     const std::optional<Key> key = KeyNamed(name);
     if (!key) throw std::runtime_error(fmt::format("there is no key named '{}'", name));
@@ -27,8 +37,14 @@ void PressKey(Playtest& playtest, const std::string& name) {
 }  // namespace
 
 void AddInputCommands(Playtest& playtest) {
-    playtest.AddCommand("tap X Y",
-                        [&](const Arguments& arguments) { Finger(playtest).Tap(PointAt(arguments.Expect(2), 0)); });
+    playtest.AddCommand("tap NAME, or tap X Y", [&](const Arguments& arguments) {
+        if (arguments.Count() == 2 && arguments.IsNumber(0) && arguments.IsNumber(1)) return Finger(playtest).Tap(PointAt(arguments, 0));
+        Finger(playtest).Tap(arguments.Whole());
+    });
+    playtest.AddCommand("buttons", [&](const Arguments& arguments) {
+        arguments.Expect(0);
+        playtest.Print({{"buttons", Buttons()}});
+    });
     playtest.AddCommand("drag X1 Y1 X2 Y2", [&](const Arguments& arguments) {
         arguments.Expect(4);
         Finger(playtest).Drag(PointAt(arguments, 0), PointAt(arguments, 2));
