@@ -35,7 +35,7 @@ Game::Game(const LaunchOptions& options, Display display)
     StartGame(options.scene);
 }
 
-void Game::Play() {
+void Game::Play() try {
     FramePacer pacer;
     while (true) {
         const float seconds = pacer.AwaitFrame(Application::IsPaused() ? PausedPollRate : Screen::TargetFrameRate());
@@ -46,6 +46,10 @@ void Game::Play() {
         run.Draw();
         window->Present();
     }
+} catch (const std::exception&) {
+    // Drawing has broken down, which is no reason to lose the player's progress.
+    Application::Quit();
+    throw;
 }
 
 Bitmap Game::Screenshot() {

@@ -110,7 +110,8 @@ TEST_F(PlaytestTest, TapsReachOnlyWhatAPlayerCouldReach) {
     for (const Ref<Button>& button : Scenes::FindAll<Button>(Include::Inactive))
         button->onClick.Add([this, button] { heard.push_back(button->object->Path()); });
 
-    EXPECT_EQ(playtest->Run("buttons").dump(), R"({"buttons":[{"path":"Canvas/Menu/Go On","text":"Play","x":200,"y":50}]})");
+    EXPECT_EQ(playtest->Run("buttons").dump(),
+              R"({"buttons":[{"path":"Canvas/Menu/Go On","text":"Play","x":200,"y":50}]})");
     EXPECT_THAT(Failure("tap Covered"), HasSubstr("hidden, covered"));
     EXPECT_THAT(Failure("tap Shop/Go On"), HasSubstr("hidden, covered"));
     EXPECT_THAT(Failure("tap nu/Go On"), HasSubstr("no object named"));

@@ -20,7 +20,8 @@ Playtest::Json Buttons() {
     Playtest::Json buttons = Playtest::Json::array();
     for (const auto& [object, text, point] : TapTargets::All()) {
         const Vec2 pixel = Screen::CanvasToWindow(point);
-        buttons.push_back({{"path", object->Path()}, {"text", text}, {"x", FloorToInt(pixel.x)}, {"y", FloorToInt(pixel.y)}});
+        buttons.push_back(
+            {{"path", object->Path()}, {"text", text}, {"x", FloorToInt(pixel.x)}, {"y", FloorToInt(pixel.y)}});
     }
     return buttons;
 }
@@ -38,7 +39,8 @@ void PressKey(Playtest& playtest, const std::string& name) {
 
 void AddInputCommands(Playtest& playtest) {
     playtest.AddCommand("tap NAME, or tap X Y", [&](const Arguments& arguments) {
-        if (arguments.Count() == 2 && arguments.IsNumber(0) && arguments.IsNumber(1)) return Finger(playtest).Tap(PointAt(arguments, 0));
+        if (arguments.Count() == 2 && arguments.IsNumber(0) && arguments.IsNumber(1))
+            return Finger(playtest).Tap(PointAt(arguments, 0));
         Finger(playtest).Tap(arguments.Whole());
     });
     playtest.AddCommand("buttons", [&](const Arguments& arguments) {
