@@ -21,6 +21,16 @@ constexpr Vec2 Spacing{1.2f, 2};
 constexpr const char* Field = R"(
 /Camera: {position: [0, 24, -15], rotation: [46, 0, 0], Camera: {}}
 /Scenery: {ModelRenderer: {model: Scenery/Clearing}}
+/Hud:
+  Canvas:
+  /Gold: {from: Kit/Chip, RectTransform: {anchor: TopLeft, at: [50, -40]}, /Label: {Text: {text: "12480"}}}
+  /Gems: {from: Kit/Chip, RectTransform: {anchor: TopLeft, at: [360, -40]}, /Label: {Text: {text: "350"}}}
+  /Pause: {from: Kit/ButtonRound, RectTransform: {anchor: TopRight, at: [-30, -20]}}
+  /Experience: {from: Kit/Bar, RectTransform: {anchor: Top, at: [0, -160], size: [900, 56]}, /Label: {Text: {text: Level 7}}}
+  /Quest:
+    from: Kit/Panel
+    RectTransform: {anchor: Bottom, at: [0, 30], size: [1000, 200]}
+    /Claim: {from: Kit/ButtonGo, /Label: {Text: {text: Claim}}}
 )";
 
 constexpr const char* Soldier = R"(
@@ -46,8 +56,8 @@ void Muster(Engine& engine, int count) {
     }
 }
 
-/// A whole frame at 540 x 960, until its last pixel is filled. Without multisampling, 60 figures should take a software
-/// rasteriser no more than 16 ms and 40 draw calls.
+/// A whole frame at 540 x 960, with scenery, shadows, health bars and a HUD, until its last pixel is filled. Without
+/// multisampling, 60 figures should take a software rasteriser no more than 16 ms and 40 draw calls.
 void DrawBattle(benchmark::State& state) {
     const auto window = Window::OpenOffscreen(Screen::DefaultWindowSize);
     Engine engine;
