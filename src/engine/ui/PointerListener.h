@@ -35,8 +35,8 @@ public:
     virtual bool Listens() const { return true; }
     /// Asked once the finger has left the spot where it went down.
     virtual bool TakesDrag(const Pointer&) const { return true; }
-    /// A finger went down and may begin to drag.
-    virtual void OnGrab() {}
+    /// A finger went down and may begin to drag. Returning true uses the touch up, so that it presses nothing.
+    virtual bool OnGrab() { return false; }
     virtual void OnDragBegin(const Pointer&) {}
     virtual void OnDrag(const Pointer&) {}
     virtual void OnDragEnd(const Pointer&) {}

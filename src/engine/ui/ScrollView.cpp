@@ -13,6 +13,8 @@ constexpr float OvershootFriction = 28;
 constexpr float SpringRate = 12;
 constexpr float VelocitySmoothing = 25;
 
+/// A touch on content that glides faster means to stop it, not to press what happens to pass under the finger.
+constexpr float CatchSpeed = 300;
 constexpr float RestSpeed = 8;
 constexpr float RestDistance = 0.25f;
 constexpr float WheelStep = 140;
@@ -46,6 +48,10 @@ void ScrollView::OnDisable() {
 bool ScrollView::TakesDrag(const Pointer& pointer) const {
     const Vec2 way = glm::abs(pointer.position - pointer.pressedAt);
     return way.x > way.y ? horizontal : vertical;
+}
+
+bool ScrollView::OnGrab() {
+    return glm::length(std::exchange(velocity, {})) > CatchSpeed;
 }
 
 void ScrollView::OnDragBegin(const Pointer& pointer) {

@@ -34,7 +34,7 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
     bool TakesDrag(const Pointer& pointer) const override;
-    void OnGrab() override { Stop(); }
+    bool OnGrab() override;
     void OnDragBegin(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer& pointer) override;

@@ -92,7 +92,9 @@ protected:
     Ref<ScrollView> view;
 };
 
-TEST_F(Scrolling, GlidesAfterAFlickUntilAFingerCatchesIt) {
+TEST_F(Scrolling, GlidesAfterAFlickUntilAFingerCatchesItWithoutPressingAnything) {
+    int clicks = 0;
+    view->content->object->Add<Button>()->onClick.Add([&] { ++clicks; });
     Time::SetScale(0);
     Drag({540, 800}, {540, 1100});
     EXPECT_NEAR(Scrolled(), 270, 1);
@@ -104,6 +106,9 @@ TEST_F(Scrolling, GlidesAfterAFlickUntilAFingerCatchesIt) {
     TapAt(Middle);
     RunFor(0.5f);
     EXPECT_NEAR(Scrolled(), caughtAt, 0.01f);
+    EXPECT_EQ(clicks, 0);
+    TapAt(Middle);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Scrolling, SpringsBackFromItsEndsUnlessClamped) {

@@ -52,11 +52,8 @@ void PointerRouter::TurnWheel(Vec2 position, Vec2 notches) {
 
 void PointerRouter::Press() {
     touched = HitTest(pointer.position);
-    pressed = PressReceiver(touched);
-    AskUpwards(touched, [](DragListener& listener) {
-        listener.OnGrab();
-        return false;
-    });
+    const Ref<SceneObject> grabbed = AskUpwards(touched, std::mem_fn(&DragListener::OnGrab));
+    pressed = grabbed ? nullptr : PressReceiver(touched);
     Hover(pressed);
     Tell(pressed, &PointerListener::OnPointerDown, pointer);
 }
