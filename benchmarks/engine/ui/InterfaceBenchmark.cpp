@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
-#include "engine/platform/Assets.h"
 
 namespace engine {
 namespace {
