@@ -2,14 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Faults.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderQuality.h"
-#include "engine/render/gl/Gpu.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "support/MeasureFrames.h"
 
 namespace engine {
 namespace {
@@ -63,17 +62,7 @@ void DrawBattle(benchmark::State& state) {
     Engine engine;
     RenderQuality::Current().samples = static_cast<int>(state.range(1));
     Muster(engine, static_cast<int>(state.range(0)));
-    const auto frame = [&] {
-        engine.Step(FrameSeconds);
-        engine.Draw();
-        Gpu::Finish();
-    };
-    frame();
-    for (auto _ : state) frame();
-
-    if (Faults::Count() > 0) state.SkipWithError(Faults::First().c_str());
-    state.counters["drawCalls"] = Gpu::FrameStatistics().drawCalls;
-    state.counters["triangles"] = Gpu::FrameStatistics().triangles;
+    MeasureFrames(state, engine, FrameSeconds);
 }
 BENCHMARK(DrawBattle)
     ->ArgNames({"figures", "samples"})

@@ -4,10 +4,10 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "engine/render/gl/Gpu.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
+#include "support/MeasureFrames.h"
 
 namespace engine {
 namespace {
@@ -39,14 +39,7 @@ void DrawPage(benchmark::State& state) {
     const auto window = Window::OpenOffscreen(Screen::DefaultWindowSize);
     Engine engine;
     OpenPages(0);
-    const auto frame = [&] {
-        engine.Step(FrameSeconds);
-        engine.Draw();
-        Gpu::Finish();
-    };
-    frame();
-    for (auto _ : state) frame();
-    state.counters["drawCalls"] = Gpu::FrameStatistics().drawCalls;
+    MeasureFrames(state, engine, FrameSeconds);
 }
 BENCHMARK(DrawPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
