@@ -2,11 +2,13 @@
 
 #include "app/Bindings.h"
 #include "core/ApplicationLoader.h"
+#include "data/FixGameRun.h"
 #include "data/entities/EntitiesDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "services/ServerRefreshTimer.h"
 #include "services/SpriteManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/graphics/FPSTest.h"
 #include "services/graphics/GraphicsSettings.h"
 #include "services/sound/SoundManager.h"
 #include "services/stock/Stock.h"
@@ -25,7 +27,8 @@ void StartServices() {
 }
 
 void StartFirstLevel() {
-    OnPrepareFirstLevel.Raise();
+    if (FixGameRun::IsFIxGameRun()) return OnPrepareFirstLevel.Raise();
+    FPSTest::CheckFPS([](int) { OnPrepareFirstLevel.Raise(); });
 }
 
 }  // namespace

@@ -70,9 +70,10 @@ public:
         DeveloperMode::Set(true);
         ContentCheck check;
         check.Try([&] { check.Entities(); });
-        for (const std::string& path : Assets::List(Templates::Folder, ".yaml")) check.Try([&] { check.Template(path); });
+        for (const std::string& path : Assets::List(Templates::Folder, ".yaml"))
+            check.Try([&] { check.Template(path); });
         for (const std::string& path : Assets::List("Scenes", ".yaml")) {
-            check.Try([&] { Blueprint::Load(path).Build([](SceneObject&) {}); });
+            check.Try([&] { Blueprint::Load(path).Build(); });
         }
         for (const std::string_view folder : {EntitiesFolder, Templates::Folder, std::string_view("Scenes")}) {
             for (const std::string& path : Assets::List(folder, ".yaml")) {

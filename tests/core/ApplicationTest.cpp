@@ -1,7 +1,8 @@
+#include "engine/platform/Application.h"
+
 #include "core/ApplicationLoader.h"
 #include "core/WorldManager.h"
 #include "data/FixGameRun.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "save/backends/SaveFile.h"

@@ -63,13 +63,15 @@ TEST_F(EntitiesTest, ABrokenFileStopsTheLoadOnceAndIsNamed) {
                              "{1: {from: 2}, 2: {from: 1}}", "{SpellsList: , SpellsList#2: }", "1x: {}"}) {
         Restart();
         Assets::Provide("Data/Entities/Broken.yaml", yaml);
-        EXPECT_THAT(&Entities::Initialization, testing::ThrowsMessage<ContentError>(HasSubstr("Broken.yaml:1:"))) << yaml;
+        EXPECT_THAT(&Entities::Initialization, testing::ThrowsMessage<ContentError>(HasSubstr("Broken.yaml:1:")))
+            << yaml;
         EXPECT_NO_THROW(Entities::Initialization());
     }
 }
 
 TEST_F(EntitiesTest, AStoredMapTakesTheLastValueOfAKeyAndStopsAtTheShorterList) {
-    auto map = ContentFiles::Parse("{keyData: [2, 1, 2, 3], valueData: [a, b, c]}", "map").As<IntStringSerializableDictionary>();
+    auto map = ContentFiles::Parse("{keyData: [2, 1, 2, 3], valueData: [a, b, c]}", "map")
+                   .As<IntStringSerializableDictionary>();
     map.OnBeforeSerialize();
     EXPECT_THAT(map.keyData, ElementsAre(2, 1));
     EXPECT_THAT(map.valueData, ElementsAre("c", "b"));

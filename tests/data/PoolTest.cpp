@@ -107,7 +107,8 @@ TEST_F(PoolTest, TemplatesAreFoundByIdAndStrangersAreRefused) {
     AddTemplate("Twin", "from: Die");
     AddEntities("PrefabsManagerData: {Prefabs: ['@Die', '@Twin']}");
     std::vector<std::string> handedOut;
-    PrefabsManager::OnInstantiatePrefab.Add([&](Ref<PrefabComponent> made) { handedOut.push_back(made->object->name); });
+    PrefabsManager::OnInstantiatePrefab.Add(
+        [&](Ref<PrefabComponent> made) { handedOut.push_back(made->object->name); });
 
     EXPECT_TRUE(PrefabsManager::Instantiate("19"));
     EXPECT_FALSE(PrefabsManager::Instantiate("20"));

@@ -39,9 +39,15 @@ void ExpectRoundTrip(const T& value, const std::string& text) {
 }
 
 TEST_F(JsonTest, NumbersHaveTheirSavedForm) {
-    const std::pair<float, const char*> floats[] = {
-        {1, "1.0"}, {0.1f, "0.1"}, {-0.75f, "-0.75"}, {1e-5f, "1E-05"}, {1e15f, "1E+15"}, {1e10f, "10000000000.0"},
-        {Floats::max(), "3.40282346638529E+38"}, {Floats::lowest(), "-3.40282346638529E+38"}, {-Floats::infinity(), "-Infinity"}};
+    const std::pair<float, const char*> floats[] = {{1, "1.0"},
+                                                    {0.1f, "0.1"},
+                                                    {-0.75f, "-0.75"},
+                                                    {1e-5f, "1E-05"},
+                                                    {1e15f, "1E+15"},
+                                                    {1e10f, "10000000000.0"},
+                                                    {Floats::max(), "3.40282346638529E+38"},
+                                                    {Floats::lowest(), "-3.40282346638529E+38"},
+                                                    {-Floats::infinity(), "-Infinity"}};
     for (const auto& [value, text] : floats) ExpectRoundTrip(value, text);
     ExpectRoundTrip(1749988800.12345, "1749988800.12345");
     ExpectRoundTrip(Doubles::max(), "1.79769313486232E+308");
@@ -53,17 +59,21 @@ TEST_F(JsonTest, NumbersHaveTheirSavedForm) {
 }
 
 TEST_F(JsonTest, TextsAreWrittenAsAscii) {
-    ExpectRoundTrip("\"\\/ \0\a\b\t\n\f\r\x01"s, R"("\"\\/ \0\a\b\t\n\f\r)" "\x01\"");
+    ExpectRoundTrip("\"\\/ \0\a\b\t\n\f\r\x01"s, R"("\"\\/ \0\a\b\t\n\f\r)"
+                                                 "\x01\"");
     ExpectRoundTrip("в🎲"s, R"("\u0432\ud83c\udfb2")");
     ExpectRoundTrip("\\0 NaN ["s, R"("\\0 NaN [")");
-    EXPECT_EQ(EasySerializer::Serialize("a\xff" "b\xe2"s), R"("a\ufffdb\ufffd")");
+    EXPECT_EQ(EasySerializer::Serialize("a\xff"
+                                        "b\xe2"s),
+              R"("a\ufffdb\ufffd")");
     EXPECT_EQ(EasyDeserializer::Deserialize<std::string>(R"( "\/\u043A" )"), "/к");
 }
 
 TEST_F(JsonTest, ARecordIsAnObjectOfItsFields) {
-    ExpectRoundTrip(Hand{.cards = {}, .byId = {{1044, 1}, {1042, 2}}, .bySuit = {{Suit::Spades, true}}, .tags = {{"x"}}},
-                    R"({"count":7,"weight":0.5,"suit":"Spades","name":"none","cards":[],)"
-                    R"("byId":[{"Key":1044,"Value":1},{"Key":1042,"Value":2}],"bySuit":{"Spades":true},"tags":["x"]})");
+    ExpectRoundTrip(
+        Hand{.cards = {}, .byId = {{1044, 1}, {1042, 2}}, .bySuit = {{Suit::Spades, true}}, .tags = {{"x"}}},
+        R"({"count":7,"weight":0.5,"suit":"Spades","name":"none","cards":[],)"
+        R"("byId":[{"Key":1044,"Value":1},{"Key":1042,"Value":2}],"bySuit":{"Spades":true},"tags":["x"]})");
     EXPECT_EQ(EasySerializer::Serialize(std::optional<Hand>()), "null");
     for (const char* empty : {R"({"byId":{}})", R"({"byId":[]})"}) {
         EXPECT_EQ(EasyDeserializer::Deserialize<Hand>(empty), Hand{.byId = {}});
@@ -71,13 +81,15 @@ TEST_F(JsonTest, ARecordIsAnObjectOfItsFields) {
 }
 
 TEST_F(JsonTest, AMemberThatDoesNotFitKeepsItsDefault) {
-    for (const char* member : {R"("count":"9")", R"("count":1.5)", R"("count":2147483648)", R"("count":1e999)",
-                               R"("count":18446744073709551615)", R"("Count":9)", R"("weight":1e39)", R"("weight":-1e999)",
-                               R"("suit":"Clubs")", R"("cards":null)", R"("byId":{"a":1})", R"("tags":5)"}) {
+    for (const char* member :
+         {R"("count":"9")", R"("count":1.5)", R"("count":2147483648)", R"("count":1e999)",
+          R"("count":18446744073709551615)", R"("Count":9)", R"("weight":1e39)", R"("weight":-1e999)",
+          R"("suit":"Clubs")", R"("cards":null)", R"("byId":{"a":1})", R"("tags":5)"}) {
         const std::string text = fmt::format(R"({{{},"name":"read"}})", member);
         EXPECT_EQ(EasyDeserializer::Deserialize<Hand>(text), Hand{.name = "read"}) << text;
     }
-    const Hand hand = EasyDeserializer::Deserialize<Hand>(R"({"cards":[5,"x",6],"byId":[7,{"Key":1},{"Key":2,"Value":3}]})");
+    const Hand hand =
+        EasyDeserializer::Deserialize<Hand>(R"({"cards":[5,"x",6],"byId":[7,{"Key":1},{"Key":2,"Value":3}]})");
     EXPECT_EQ(hand, (Hand{.cards = {5, 0, 6}, .byId = {{2, 3}}}));
 }
 

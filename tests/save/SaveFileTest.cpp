@@ -17,7 +17,8 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 std::string SaveText(std::string_view mark, bool complete = true, int version = 2) {
-    return fmt::format(R"({{"SaveVersion":"{}","Mark":"{}"{}}})", version, mark, complete ? R"(,"QuestManagerSave":"")" : "");
+    return fmt::format(R"({{"SaveVersion":"{}","Mark":"{}"{}}})", version, mark,
+                       complete ? R"(,"QuestManagerSave":"")" : "");
 }
 
 /// While it exists no file can grow beyond a few bytes.
@@ -42,8 +43,12 @@ class SaveFileTest : public GameTest {
 protected:
     void LaunchWith(const Text& mainText, const Text& backupText) {
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) remove_all(entry);
-        if (mainText) ASSERT_FALSE(Files::WriteDurably(main, *mainText));
-        if (backupText) ASSERT_FALSE(Files::WriteDurably(backup, *backupText));
+        if (mainText) {
+            ASSERT_FALSE(Files::WriteDurably(main, *mainText));
+        }
+        if (backupText) {
+            ASSERT_FALSE(Files::WriteDurably(backup, *backupText));
+        }
         Restart();
     }
 
@@ -59,9 +64,15 @@ protected:
 
     const std::filesystem::path main = DataFolder::Path() / SaveFile::MainName;
     const std::filesystem::path backup = DataFolder::Path() / SaveFile::BackupName;
-    const std::vector<std::string> damagedTexts{"", SaveText("cut").substr(0, 30), "\xff\xfe garbage", "[1,2]", "{}",
-        R"({"SaveVersion":2,"QuestManagerSave":""})", R"({"SaveVersion":"2","QuestManagerSave":{}})",
-        R"({"SaveVersion":"two","QuestManagerSave":""})", R"({"QuestManagerSave":""})"};
+    const std::vector<std::string> damagedTexts{"",
+                                                SaveText("cut").substr(0, 30),
+                                                "\xff\xfe garbage",
+                                                "[1,2]",
+                                                "{}",
+                                                R"({"SaveVersion":2,"QuestManagerSave":""})",
+                                                R"({"SaveVersion":"2","QuestManagerSave":{}})",
+                                                R"({"SaveVersion":"two","QuestManagerSave":""})",
+                                                R"({"QuestManagerSave":""})"};
 };
 
 TEST_F(SaveFileTest, OnlyThePeriodicPassWritesTheBackup) {

@@ -48,10 +48,10 @@ TEST_F(SaveStoreTest, AValueThatCannotBeSerialisedLeavesTheOldText) {
 
 TEST_F(SaveStoreTest, GroupsGoWithTheirKeyAndWithEverything) {
     Store::Save("", "Plain", 1);
-    Store::Save({"First", "Key"}, 2);
+    Store::Save(Store::KeyData{"First", "Key"}, 2);
     Store::Save("Second", "Key", 3);
     EXPECT_EQ(Store::Load("Plain"), "1");
-    EXPECT_EQ(Store::Load<int>({"First", "Key"}), 2);
+    EXPECT_EQ(Store::Load<int>(Store::KeyData{"First", "Key"}), 2);
 
     Store::RemoveKey("First");
     EXPECT_EQ(Store::Load("First", "Key"), "");
@@ -80,7 +80,8 @@ TEST_F(SaveStoreTest, TheKeyRegistryIsASet) {
 
 template <class BackEnd>
 class PlainBackEnds : public GameTest {};
-using BackEnds = testing::Types<FileSaveLoadDataManagerOneData, PrefsSaveLoadDataManager, PrefsSaveLoadDataManagerOneData>;
+using BackEnds =
+    testing::Types<FileSaveLoadDataManagerOneData, PrefsSaveLoadDataManager, PrefsSaveLoadDataManagerOneData>;
 TYPED_TEST_SUITE(PlainBackEnds, BackEnds, );
 
 TYPED_TEST(PlainBackEnds, KeepKeysButHaveNoGroups) {

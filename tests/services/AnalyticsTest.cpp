@@ -2,6 +2,7 @@
 
 #include "core/ApplicationLoader.h"
 #include "engine/platform/Files.h"
+#include "save/SaveLoadDataManager.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/stock/Stock.h"
 #include "support/GameTest.h"
@@ -15,7 +16,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST_F(AnalyticsTest, AnIdIsTheNameAndTheValues) {
-    Analytics::CustomEvent("Mixed", {{"a", 1}, {"b", {}}, {"c", true}, {"d", 0.5f}, {"e", GameAnalResType::Lab}, {"f", "x"}});
+    Analytics::CustomEvent("Mixed",
+                           {{"a", 1}, {"b", {}}, {"c", true}, {"d", 0.5f}, {"e", GameAnalResType::Lab}, {"f", "x"}});
     Analytics::Teleport();
     Analytics::PlayerOnDeath(SceneObject::Create("Archer (2)"), 4);
     Analytics::OnFinishLevel({1020, 1, 6}, {.isComplete = true, .experience = 80, .levelTime = 95, .averageFps = 58});
@@ -36,6 +38,7 @@ TEST_F(AnalyticsTest, MergedEventsGoOutEveryFourthMinuteOrAtTheNextStart) {
                                               R"({"type":"design","id":"Fps","value":55.0})"));
 
     Analytics::OnOneOfThreeCardSet(1, 2);
+    SaveLoadDataManager::Save("QuestManagerSave", "{}");
     ApplicationLoader::CallSaveEvent();
     Restart();
     Analytics::Initialization();
@@ -50,9 +53,10 @@ TEST_F(AnalyticsTest, ResourceFlowsAreSummedUntilASavePass) {
     Stock::Take(StaticIds::Gold, 10, GameAnalResType::PlayerUpgrade);
     ApplicationLoader::CallSaveEvent();
     ApplicationLoader::CallSaveEvent();
-    EXPECT_THAT(AnalyticsLines(),
-                ElementsAre(HasSubstr(R"("Sink","currency":"Coin","amount":13,"itemType":"PlayerUpgrade","itemId":"25")"),
-                            HasSubstr(R"("Source","currency":"Resource","amount":1,)")));
+    EXPECT_THAT(
+        AnalyticsLines(),
+        ElementsAre(HasSubstr(R"("Sink","currency":"Coin","amount":13,"itemType":"PlayerUpgrade","itemId":"25")"),
+                    HasSubstr(R"("Source","currency":"Resource","amount":1,)")));
 }
 
 TEST_F(AnalyticsTest, TheFileIsBoundedAndKeepsTheNewest) {

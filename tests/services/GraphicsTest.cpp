@@ -31,8 +31,11 @@ TEST_F(GraphicsTest, APresetKeepsTheShapeOfThePresentResolution) {
 
 TEST(FrameRateFigures, NeedMoreSamplesThanTheirRank) {
     using Figures = FPSDisplay::Figures;
-    const std::pair<std::vector<int>, Figures> cases[] = {{{}, {0, 0, 0}}, {{10, 20, 30}, {0, 0, 20}},
-        {{60, 30, 60, 60}, {60, 0, 53}}, {{6, 5, 4, 3, 2, 1}, {3, 0, 4}}, {{7, 6, 5, 4, 3, 2, 1}, {3, 6, 4}}};
+    const std::pair<std::vector<int>, Figures> cases[] = {{{}, {0, 0, 0}},
+                                                          {{10, 20, 30}, {0, 0, 20}},
+                                                          {{60, 30, 60, 60}, {60, 0, 53}},
+                                                          {{6, 5, 4, 3, 2, 1}, {3, 0, 4}},
+                                                          {{7, 6, 5, 4, 3, 2, 1}, {3, 6, 4}}};
     for (const auto& [samples, figures] : cases) EXPECT_EQ(Figures::Of(samples), figures) << samples.size();
 }
 

@@ -12,7 +12,7 @@ TEST_F(LocalesTest, AnEntityPrefersItsLocaleTexts) {
     AddEntities("{1: {Name: Short, LocaleName: Shown, Description: Plain}, 2: {}}");
     EXPECT_EQ(LocalesManager::LocaleNameEntity(1), "Shown");
     EXPECT_EQ(LocalesManager::LocaleDescriptionEntity(1), "Plain");
-    EXPECT_EQ(LocalesManager::LocaleNameEntity(2) + LocalesManager::LocaleNameEntity(3), "");
+    for (const int id : {2, 3}) EXPECT_EQ(LocalesManager::LocaleNameEntity(id), "");
     EXPECT_THAT(errors, testing::ElementsAre("EntityData Id: 2 has no locale", "Missing entity 3", "EntityData null"));
 }
 

@@ -28,7 +28,8 @@ TEST_F(StockTest, AFreshStockIsSavedAndARecordWithoutCountsStartsAfresh) {
 TEST_F(StockTest, OverdrawingEmptiesTheStockAndAnnouncesWhatWasAsked) {
     std::vector<std::string> heard;
     Stock::Add(Gold, 7);
-    Stock::OnTakeResource.Add([&](int id, int count) { heard.push_back(fmt::format("{} leaves {}", count, Stock::GetCount(id))); });
+    Stock::OnTakeResource.Add(
+        [&](int id, int count) { heard.push_back(fmt::format("{} leaves {}", count, Stock::GetCount(id))); });
     Stock::OnUpdateStock.Add([&] { heard.push_back("update"); });
 
     Stock::Take(Gem, 1);
@@ -88,7 +89,8 @@ TEST(CostData, EntriesMergeByResource) {
 }
 
 TEST(BuildingUpgrade, OnlyItsOwnLevelsHaveAPrice) {
-    const BuildingUpgrade upgrade{.MainCostResourceId = Gold, .AdditionalCostResourceId = Wood, .Levels = {{.SoftCost = 5}}};
+    const BuildingUpgrade upgrade{
+        .MainCostResourceId = Gold, .AdditionalCostResourceId = Wood, .Levels = {{.SoftCost = 5}}};
     EXPECT_THAT(upgrade.GetCost(0).value().Cost, ElementsAre(Cost{Gold, 5}, Cost{Wood, 0}));
     EXPECT_FALSE(upgrade.GetCost(1) || upgrade.GetCost(-1));
 }
