@@ -9,5 +9,6 @@ void BindLayers();
 // Each has a file of its own in bindings/.
 void BindErrorReports();
 void BindSaveStore();
+void BindWindows();
 
 }  // namespace brimhold

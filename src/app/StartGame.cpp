@@ -12,6 +12,7 @@
 #include "services/graphics/GraphicsSettings.h"
 #include "services/sound/SoundManager.h"
 #include "services/stock/Stock.h"
+#include "ui/windows/WindowManager.h"
 
 namespace brimhold {
 namespace {
@@ -22,6 +23,7 @@ void StartServices() {
     SpriteManager::Initialization();
     Stock::Initialization();
     ServerRefreshTimer::Init();
+    WindowManager::Initialization();
     Analytics::Initialization();
     GraphicsSettings::Initialization();
 }

@@ -8,11 +8,13 @@ class Playtest;
 void AddRunCommands(Playtest& playtest);
 void AddInputCommands(Playtest& playtest);
 void AddProgressFields(Playtest& playtest);
+void AddWindowFields(Playtest& playtest);
 
 inline void AddAllCommands(Playtest& playtest) {
     AddRunCommands(playtest);
     AddInputCommands(playtest);
     AddProgressFields(playtest);
+    AddWindowFields(playtest);
 }
 
 }  // namespace brimhold
