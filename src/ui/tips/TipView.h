@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/pool/ViewPoolObject.h"
 #include "data/records/PlayerUpgradeType.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/render/WorldText.h"
-#include "data/pool/ViewPoolObject.h"
 
 namespace brimhold {
 
