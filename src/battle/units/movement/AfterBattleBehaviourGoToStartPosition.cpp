@@ -55,7 +55,7 @@ void AfterBattleBehaviourGoToStartPosition::StopWork() {
 
 void AfterBattleBehaviourGoToStartPosition::StartCheckDistanceFromStartPoint(std::function<void()> onTooFar) {
     onMaxDistanceDestination = std::move(onTooFar);
-    FrameUpdateEvent::OnSecondTick().AddUnique(this, &AfterBattleBehaviourGoToStartPosition::CheckLeash);
+    FrameUpdateEvent::OnSecondTick.AddUnique(this, &AfterBattleBehaviourGoToStartPosition::CheckLeash);
 }
 
 void AfterBattleBehaviourGoToStartPosition::CheckLeash() {
@@ -67,7 +67,7 @@ void AfterBattleBehaviourGoToStartPosition::CheckLeash() {
 
 void AfterBattleBehaviourGoToStartPosition::ReleaseLeash() {
     onMaxDistanceDestination = nullptr;
-    FrameUpdateEvent::OnSecondTick().Remove(this, &AfterBattleBehaviourGoToStartPosition::CheckLeash);
+    FrameUpdateEvent::OnSecondTick.Remove(this, &AfterBattleBehaviourGoToStartPosition::CheckLeash);
 }
 
 }  // namespace brimhold

@@ -1,25 +1,32 @@
 #pragma once
 
-/// The entity ids of the characteristics that code reads.
+#include "engine/base/Reflection.h"
+
 namespace brimhold::CharacteristicIds {
 
-inline constexpr int MaxHealth = 1;
-/// A percentage added to damage.
-inline constexpr int Power = 3;
-inline constexpr int HealthRegeneration = 4;
-inline constexpr int MaxMana = 8;
-inline constexpr int ManaRegeneration = 10;
-inline constexpr int AttackSpeed = 11;
-inline constexpr int MagicResistance = 15;
-inline constexpr int PhysicalResistance = 16;
-inline constexpr int CritChance = 50;
-inline constexpr int CritPower = 51;
-/// What a kill is worth in experience and loot.
-inline constexpr int UnitNetWorth = 72;
-inline constexpr int ZoneNetWorth = 73;
-inline constexpr int ResourceCoefficient = 85;
-inline constexpr int CooldownSpeed = 167;
-inline constexpr int PushPower = 281;
-inline constexpr int MoveSpeed = 2002;
+/// The entity ids of the characteristics that code reads. Content may write these names in their place.
+enum Id : int {
+    MaxHealth = 1,
+    /// A percentage added to damage.
+    Power = 3,
+    HealthRegeneration = 4,
+    MaxMana = 8,
+    ManaRegeneration = 10,
+    AttackSpeed = 11,
+    MagicResistance = 15,
+    PhysicalResistance = 16,
+    CritChance = 50,
+    CritPower = 51,
+    /// What a kill is worth in experience and loot.
+    UnitNetWorth = 72,
+    ZoneNetWorth = 73,
+    ResourceCoefficient = 85,
+    CooldownSpeed = 167,
+    PushPower = 281,
+    MoveSpeed = 2002,
+};
+ENGINE_ENUM(Id, MaxHealth, Power, HealthRegeneration, MaxMana, ManaRegeneration, AttackSpeed, MagicResistance,
+            PhysicalResistance, CritChance, CritPower, UnitNetWorth, ZoneNetWorth, ResourceCoefficient, CooldownSpeed,
+            PushPower, MoveSpeed)
 
 }  // namespace brimhold::CharacteristicIds

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Prelude.h"
-#include "data/records/CharacteristicBoostList.h"
+#include "battle/units/stats/CharacteristicBoostList.h"
 #include "data/records/CharacteristicInfo.h"
 
 namespace brimhold {

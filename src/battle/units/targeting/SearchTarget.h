@@ -98,7 +98,7 @@ private:
     Ref<Health> lastTarget;
     Ref<Health> mainTarget;
     bool canSearchOtherWithMainTarget = false;
-    DelayCallData mainTargetClearAction;
+    DelayCallManager::DelayCallData mainTargetClearAction;
     RoutineHandle scans;
 
     ENGINE_COMPONENT(SearchTarget, Component,

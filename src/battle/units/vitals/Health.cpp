@@ -10,7 +10,7 @@
 #include "core/ApplicationLoader.h"
 #include "core/DelegateExtensions.h"
 #include "core/FrameUpdateEvent.h"
-#include "data/IDComponent.h"
+#include "data/objects/IDComponent.h"
 #include "engine/render/ParticleEmitter.h"
 #include "save/SaveLoadDataManager.h"
 
@@ -46,7 +46,7 @@ void Health::OnCreate() {
         Load();
         ApplicationLoader::SaveEvent.Add(this, &Health::Save);
     }
-    FrameUpdateEvent::OnSecondTick().Add(this, &Health::Regeneration);
+    FrameUpdateEvent::OnSecondTick.Add(this, &Health::Regeneration);
     FollowMaxHealth();
 
     initialized = true;
@@ -166,10 +166,8 @@ void Health::Death() {
     isKilled = true;
     ForEachBar([](HealthBarBase& bar) { bar.Hide(0, true); });
 
-    // A listener may destroy the unit, and the kill must still be paid for.
-    const int entityId = GetID(object);
-    SafeInvoke(OnDeath, this);
-    SafeInvoke(OnSomeDeath, this, entityId);
+    DelegateExtensions::SafeInvoke(OnDeath, this);
+    DelegateExtensions::SafeInvoke(OnSomeDeath, this, GetID(object));
     OnQuestKill.Raise(object);
     OnDeathSceneEvent.Raise();
     SetTrigger("Death");
@@ -179,7 +177,7 @@ void Health::TechnicDeath() {
     if (isDeath) return;
     isTechnicDeath = true;
     SetDeathState(true);
-    SafeInvoke(OnDeath, this);
+    DelegateExtensions::SafeInvoke(OnDeath, this);
     isTechnicDeath = false;
 }
 
@@ -200,7 +198,7 @@ void Health::Revive() {
 
 void Health::SetTrigger(std::string_view name) {
     // A summon is back in the pool before its death is over, and would find the trigger waiting in its next life.
-    if (!object || !object->IsActive()) return;
+    if (!object->IsActive()) return;
     if (const auto holder = object->Get<AnimatorHolder>()) holder->SetTrigger(name);
 }
 

@@ -158,7 +158,7 @@ private:
     bool isKilled = false;
     bool isTechnicDeath = false;
     Ref<SceneObject> lastHitSource;
-    DelayCallData autoHealDelay;
+    DelayCallManager::DelayCallData autoHealDelay;
 
     ENGINE_COMPONENT(Health, Component,
                      (HealthType, UnitWidth, UnitHeight, GetInTargetDistanceMultiplier, reactOnHit, autoHeal, immortal,

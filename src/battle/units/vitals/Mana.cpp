@@ -24,7 +24,7 @@ void Mana::OnCreate() {
         Load();
         ApplicationLoader::SaveEvent.Add(this, &Mana::Save);
     }
-    FrameUpdateEvent::OnSecondTick().Add(this, &Mana::Regeneration);
+    FrameUpdateEvent::OnSecondTick.Add(this, &Mana::Regeneration);
 }
 
 float Mana::MaxMana() const {

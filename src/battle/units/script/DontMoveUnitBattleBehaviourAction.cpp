@@ -1,0 +1,11 @@
+#include "battle/units/script/DontMoveUnitBattleBehaviourAction.h"
+
+namespace brimhold {
+
+ENGINE_REGISTER(DontMoveUnitBattleBehaviourAction)
+
+void DontMoveUnitBattleBehaviourAction::DoAction() {
+    Report(true);
+}
+
+}  // namespace brimhold
