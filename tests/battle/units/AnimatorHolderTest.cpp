@@ -1,0 +1,48 @@
+#include "battle/units/animation/AnimatorHolder.h"
+#include "engine/animation/Animator.h"
+#include "support/ArenaTest.h"
+
+namespace brimhold {
+namespace {
+
+using testing::ElementsAre;
+
+using AnimatorHolderTest = ArenaTest;
+
+TEST_F(AnimatorHolderTest, WaitsRunOnceAndMayChangeTheListFromWithin) {
+    const auto holder = Dummy(HealthType::Ally, {})->object->Get<AnimatorHolder>();
+    std::vector<std::string> ran;
+    holder->WaitForState("Walk", 0, [&] { ran.push_back("never reached"); });
+    holder->WaitForState("Idle", 0, [&] {
+        ran.push_back("first");
+        holder->ClearWaitForStatesList();
+        holder->WaitForState("None", 1, [&] { ran.push_back("added"); });
+    });
+    holder->WaitForState("Idle", 0, [&] { ran.push_back("cleared"); });
+
+    RunFor(0.15f);
+    EXPECT_TRUE(ran.empty());
+    RunFor(0.15f);
+    EXPECT_THAT(ran, ElementsAre("first"));
+    RunFor(1);
+    EXPECT_THAT(ran, ElementsAre("first", "added"));
+}
+
+TEST_F(AnimatorHolderTest, ACastPlaysItsOwnTriggerOrAnExtraClipOrTheDefault) {
+    const struct {
+        const char* animation;
+        int layer;
+        const char* state;
+    } cases[] = {{"JumpAttack", 0, "JumpAttack"}, {"Roar", 1, "ReplacableSkill"}, {"Unknown", 1, "SkillCast"}};
+    for (const auto& c : cases) {
+        const auto unit = Dummy(HealthType::Ally, {}, "AnimatorHolder: {additionalAnimations: {animations: {Roar: Scream}}}");
+        const auto holder = unit->object->Get<AnimatorHolder>();
+        holder->SetTriggerWithReplaceMechanic(c.animation, "SkillCast", "ReplacableSkill", "DefaultSkillAnimation",
+                                              c.animation);
+        Step(2);
+        EXPECT_EQ(holder->Animator()->State(c.layer), c.state);
+    }
+}
+
+}  // namespace
+}  // namespace brimhold
