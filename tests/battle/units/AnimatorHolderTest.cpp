@@ -1,4 +1,5 @@
 #include "battle/units/animation/AnimatorHolder.h"
+
 #include "engine/animation/Animator.h"
 #include "support/ArenaTest.h"
 
@@ -35,7 +36,8 @@ TEST_F(AnimatorHolderTest, ACastPlaysItsOwnTriggerOrAnExtraClipOrTheDefault) {
         const char* state;
     } cases[] = {{"JumpAttack", 0, "JumpAttack"}, {"Roar", 1, "ReplacableSkill"}, {"Unknown", 1, "SkillCast"}};
     for (const auto& c : cases) {
-        const auto unit = Dummy(HealthType::Ally, {}, "AnimatorHolder: {additionalAnimations: {animations: {Roar: Scream}}}");
+        const auto unit =
+            Dummy(HealthType::Ally, {}, "AnimatorHolder: {additionalAnimations: {animations: {Roar: Scream}}}");
         const auto holder = unit->object->Get<AnimatorHolder>();
         holder->SetTriggerWithReplaceMechanic(c.animation, "SkillCast", "ReplacableSkill", "DefaultSkillAnimation",
                                               c.animation);

@@ -34,7 +34,8 @@ TEST_F(MovementTest, AWalkerFollowsAnObjectOnlyWhenToldToAndStopsWhenItIsGone) {
 }
 
 TEST_F(MovementTest, AFloaterSpringsAfterAnObjectButTakesOneStepToAPoint) {
-    const auto unit = Dummy(HealthType::Ally, {}, "NavAgent: remove\nNavMeshMove: remove\nTransformMove: {smoothTime: 0.3}");
+    const auto unit =
+        Dummy(HealthType::Ally, {}, "NavAgent: remove\nNavMeshMove: remove\nTransformMove: {smoothTime: 0.3}");
     Step();
     unit->move->MoveTo({0, 0, 10});
     RunFor(1);
@@ -49,7 +50,8 @@ TEST_F(MovementTest, AFloaterSpringsAfterAnObjectButTakesOneStepToAPoint) {
 }
 
 TEST_F(MovementTest, AGuardLuredTooFarWalksHomeUntouchable) {
-    const auto guard = Place("MeleeAlly", {}, "AfterBattleBehaviourGoToStartPosition: {maxDistanceFromStartPosition: 6}");
+    const auto guard =
+        Place("MeleeAlly", {}, "AfterBattleBehaviourGoToStartPosition: {maxDistanceFromStartPosition: 6}");
     const auto lure = Dummy(HealthType::Enemy, {0, 0, 4});
     ASSERT_TRUE(RunUntil([&] {
         lure->transform->SetPosition(guard->transform->Position() + Vec3{0, 0, 4});
@@ -78,7 +80,8 @@ TEST_F(MovementTest, AUnitThatStopsAfterBattleStaysMortal) {
 }
 
 TEST_F(MovementTest, APatrolStrollsUntilAFightBegins) {
-    const auto unit = Place("MeleeAlly", {0, 0, 10}, "UnitPatrolling: {unitBase: ., move: ., PatrollingAroundUnit: true}");
+    const auto unit =
+        Place("MeleeAlly", {0, 0, 10}, "UnitPatrolling: {unitBase: ., move: ., PatrollingAroundUnit: true}");
     const auto agent = unit->object->Get<NavAgent>();
     Step(3);
     EXPECT_TRUE(Plays(unit, "WalkMove"));

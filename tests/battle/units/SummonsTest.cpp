@@ -1,6 +1,7 @@
+#include "battle/units/summons/Summons.h"
+
 #include "battle/units/animation/AnimatorHolder.h"
 #include "battle/units/summons/SummonedUnit.h"
-#include "battle/units/summons/Summons.h"
 #include "core/LevelUnload.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ModelRenderer.h"
@@ -45,7 +46,9 @@ TEST_F(SummonsTest, ASummonWalksAfterItsMasterAndTeleportsWhenLeftBehind) {
     const auto unit = Summon();
     int teleports = 0;
     summons->OnSummonTeleportToMaster.Add([&] { ++teleports; });
-    const auto distanceToSlot = [&] { return Distance(unit->transform->Position(), summons->GetPositionByMaster(unit)); };
+    const auto distanceToSlot = [&] {
+        return Distance(unit->transform->Position(), summons->GetPositionByMaster(unit));
+    };
 
     master->transform->SetPosition({0, 0, 9});
     RunFor(5);

@@ -11,8 +11,9 @@ using testing::ElementsAreArray;
 
 class SearchTest : public ArenaTest {
 protected:
-    void Start(std::string yaml = "layer: Search\nSphereCollider: {isTrigger: true, radius: 4}\n"
-                                  "SearchTarget: {targets: [Enemy], activeSearchRadius: 9}") {
+    void Start(std::string yaml =
+                   "layer: Search\nSphereCollider: {isTrigger: true, radius: 4}\n"
+                   "SearchTarget: {targets: [Enemy], activeSearchRadius: 9}") {
         search = Spawn(std::move(yaml))->Get<SearchTarget>();
         search->Initialization([this](Ref<Health> target) { reported = target; });
         search->SetState(SearchTargetState::Search);
@@ -147,8 +148,8 @@ TEST_F(TriggerHolderTest, FiltersAndOrdersTheLivingUnitsAroundIt) {
 TEST_F(TriggerHolderTest, ASnapshotHandsOverWhatIsInsideAndSwitchesOff) {
     Dummy(HealthType::Enemy, {0, 0, 2});
     Dummy(HealthType::Enemy, {0, 0, 5});
-    const auto holder =
-        Spawn("{layer: Zone, SphereCollider: {isTrigger: true, enabled: false}, TriggerHolder: }")->Get<TriggerHolder>();
+    const auto holder = Spawn("{layer: Zone, SphereCollider: {isTrigger: true, enabled: false}, TriggerHolder: }")
+                            ->Get<TriggerHolder>();
     holder->SetDistance(3);
     std::vector<int> counts;
     holder->Activate([&](const auto& inside) { counts.push_back(CountOf(inside)); });

@@ -16,7 +16,9 @@ namespace {
 
 class UnitViewsTest : public ArenaTest {
 protected:
-    static Ref<SceneObject> Part(Ref<Component> whole, const char* path) { return whole->transform->Find(path)->object; }
+    static Ref<SceneObject> Part(Ref<Component> whole, const char* path) {
+        return whole->transform->Find(path)->object;
+    }
     static Ref<SceneObject> Pooled(const char* name) {
         return PrefabsManager::Instantiate(Templates::Named(name)->Get<PrefabComponent>())->object;
     }
@@ -125,7 +127,8 @@ DamageView: {countText: ., healColor: "#00FF00", physicDamageColor: "#FFFFFF", m
         int count;
         bool isCrit;
         const char* look;
-    } cases[] = {{0, false, "1 00FF00 6"}, {-37, false, "37 0000FF 6"}, {-5, true, "5 FF0000 9"}, {5, true, "5 00FF00 9"}};
+    } cases[] = {
+        {0, false, "1 00FF00 6"}, {-37, false, "37 0000FF 6"}, {-5, true, "5 FF0000 9"}, {5, true, "5 00FF00 9"}};
     for (const auto& c : cases) {
         const auto view = Pooled("Number")->Get<DamageView>();
         const auto text = view->object->Get<WorldText>();

@@ -115,9 +115,7 @@ TEST_F(VitalsTest, ManaStaysWithinItsPoolAndRefills) {
 }
 
 TEST_F(VitalsTest, ARemovedShieldTakesAwayOnlyWhatItHasLeft) {
-    const struct {
-        float hit, left;
-    } cases[] = {{20, 30}, {60, 20}, {80, 0}};
+    const struct { float hit, left; } cases[] = {{20, 30}, {60, 20}, {80, 0}};
     for (const auto& c : cases) {
         const auto shield = Dummy(HealthType::Ally, {})->shield;
         shield->AddShield("A", 50);

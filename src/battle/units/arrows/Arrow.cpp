@@ -38,7 +38,8 @@ float Arrow::FlyToTarget(Ref<Health> newTarget, float newDamage, Ref<SceneObject
 
     const Vec3 from = transform->Position();
     const Vec3 to = target->transform->Position();
-    rb->velocity = CalcBallisticVelocityVector(from, to + Axis::Up, LaunchAngle, object->Get<CustomGravity>()->gravityScale);
+    rb->velocity =
+        CalcBallisticVelocityVector(from, to + Axis::Up, LaunchAngle, object->Get<CustomGravity>()->gravityScale);
 
     const float time = Distance(from, to) / SlowestSpeed;
     hitDelay = CallAfter(time, [this] { OnHitArrow(); });

@@ -20,7 +20,8 @@ ENGINE_REGISTER(UnitPatrolling)
 
 std::optional<Vec3> UnitPatrolling::GetValidPatrolPoint(Vec3 origin, float radius) {
     for (int attempt = 0; attempt < PointAttempts; ++attempt) {
-        const std::optional<Vec3> point = Navigation::NearestPoint(origin + Random::InsideUnitSphere() * radius, radius);
+        const std::optional<Vec3> point =
+            Navigation::NearestPoint(origin + Random::InsideUnitSphere() * radius, radius);
         if (!point) continue;
         const std::optional<NavPath> path = Navigation::FindPath(origin, *point);
         if (path && path->complete && path->corners.size() <= 2) return point;

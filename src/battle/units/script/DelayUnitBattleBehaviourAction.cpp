@@ -10,7 +10,8 @@ ENGINE_REGISTER(DelayUnitBattleBehaviourAction)
 void DelayUnitBattleBehaviourAction::DoAction() {
     if (unitBattleBehaviour->battleUnit->IsActionAnimationNow()) Log::Warning("IsActionAnimationNow");
     waitDelay.Cancel();
-    waitDelay = DelayCallManager::DelayCall(this, [this] { Report(true); }, waitTime);
+    waitDelay = DelayCallManager::DelayCall(
+        this, [this] { Report(true); }, waitTime);
 }
 
 }  // namespace brimhold

@@ -22,9 +22,8 @@ struct UnitBattleBehaviourActionAdditionalData {
     /// The script moves on as soon as it has begun.
     bool DontWaitComplete = false;
 
-    ENGINE_RECORD(UnitBattleBehaviourActionAdditionalData,
-                  (description, IsEnabled, Necessarily, MaxCompleteTime, MaxCompleteCount, ChanceDoAction,
-                   DontWaitComplete))
+    ENGINE_RECORD(UnitBattleBehaviourActionAdditionalData, (description, IsEnabled, Necessarily, MaxCompleteTime,
+                                                            MaxCompleteCount, ChanceDoAction, DontWaitComplete))
 };
 
 /// One step of a unit's battle script. Once begun it reports success or failure, at once or later.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Prelude.h"
 #include "battle/units/stats/CharacteristicBoostList.h"
+#include "core/Prelude.h"
 #include "data/records/CharacteristicInfo.h"
 
 namespace brimhold {

@@ -30,7 +30,8 @@ void SummonedUnit::OnCreate() {
     health->OnDeath.Add(&SearchTarget::RemoveTargetFromAvailable);
     health->OnDestroyHealth.Add(&SearchTarget::RemoveTargetFromAvailable);
     // One that is parked alive, with its level, must not take its fight and its master into the next life.
-    if (const auto prefab = object->Get<PrefabComponent>()) prefab->OnAddToPoolEvent.Add(&*health, &Health::TechnicDeath);
+    if (const auto prefab = object->Get<PrefabComponent>())
+        prefab->OnAddToPoolEvent.Add(&*health, &Health::TechnicDeath);
 }
 
 void SummonedUnit::Initialization(const SourceData& source, Ref<Summons> master) {
@@ -54,7 +55,8 @@ void SummonedUnit::TakeMasterStrength() {
     const auto multiplier = CharacteristicsPowerMultiplier::Of(object);
     if (const Ref<Health> master = sourceData.SourceHealth) {
         if (!master->IsPlayer) multiplier->AdditionalHealthMultiplierPerTier = 0;
-        multiplier->ZoneNetWorthMultiplier = master->Characteristics()->GetCharacteristic(CharacteristicIds::ZoneNetWorth);
+        multiplier->ZoneNetWorthMultiplier =
+            master->Characteristics()->GetCharacteristic(CharacteristicIds::ZoneNetWorth);
     } else {
         Log::Error("Something wrong");
     }

@@ -30,7 +30,8 @@ void ParticleOnHitBehaviour::OnHit() {
     for (const Ref<ParticleEmitter>& emitter : particleToStopOnHit) emitter->Stop(stopBehaviour, false);
     ShowParts(false);
     delayedDestroy.Cancel();
-    delayedDestroy = DelayCallManager::DelayCall(this, [this] { PrefabsManager::Destroy(object); }, destroyTimeAfterHit);
+    delayedDestroy = DelayCallManager::DelayCall(
+        this, [this] { PrefabsManager::Destroy(object); }, destroyTimeAfterHit);
 }
 
 void ParticleOnHitBehaviour::ShowParts(bool shown) {
