@@ -28,7 +28,7 @@ TEST_F(Gallery, EveryPageOpensFitsItsTextsAndClosesOnShortAndTallScreens) {
     for (const int height : {960, 1260}) {
         Screen::SetWindowSize({540, height});
         Step();
-        for (const std::string page : {"Controls", "Surfaces", "Popup"}) {
+        for (const std::string page : {"Controls", "Surfaces", "Popup", "Widgets", "Motion"}) {
             Tap("Show" + page);
             ExpectComfortable(*Scenes::FindObject("Canvas/" + page));
             Tap("Close");
