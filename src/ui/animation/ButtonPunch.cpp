@@ -11,7 +11,8 @@ ENGINE_REGISTER(ButtonPunch)
 ENGINE_OPERATIONS(ButtonPunch, Clicked, OnCompleteAnimation)
 
 void ButtonPunch::OnCreate() {
-    startScale = transform->LocalScale();
+    // A button that waits at scale 0 to pop in must not be sent back there by a click.
+    if (transform->LocalScale() != Vec3(0)) startScale = transform->LocalScale();
     if (const Ref<Button> button = object->Get<Button>()) button->onClick.Add(this, &ButtonPunch::Clicked);
     if (const Ref<Toggle> toggle = object->Get<Toggle>()) {
         toggle->onValueChanged.Add(this, [this](bool isOn) {
