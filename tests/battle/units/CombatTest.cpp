@@ -116,6 +116,23 @@ TEST_F(CombatTest, AnArcherStopsAtItsRangeAndFollowsATargetALittleBeyondIt) {
     EXPECT_EQ(archer->CurrentState(), RangeUnit::RangeUnitState::Chase);
 }
 
+TEST_F(CombatTest, AFixedShooterStartedByItsSceneTurnsButKeepsItsHitColliderStill) {
+    const auto keeper = Place("RangedAlly", {}, R"(
+SpawnedUnit: remove
+NavMeshMove: remove
+NavAgent: remove
+StartEvent: {onStart: {call: BattleUnitBase.SetState, with: Idle}}
+/Hit: {IgnoreRotate: })");
+    const auto target = Dummy(HealthType::Enemy, {7, 0, 0});
+    RunFor(2);
+    EXPECT_EQ(target->CurrentHealth(), 100);
+
+    target->transform->SetPosition({5, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return target->CurrentHealth() < 100; }));
+    EXPECT_NEAR(keeper->transform->Euler().y, 90, 1);
+    EXPECT_NEAR(keeper->transform->Find("Hit")->Forward().z, 1, 0.001f);
+}
+
 TEST_F(CombatTest, AnArrowArcsAfterItsTargetAndReturnsToThePool) {
     const auto target = Dummy(HealthType::Enemy, {0, 0, 10});
     const auto arrow = Shoot(Dummy(HealthType::Ally, {}), target);

@@ -1,3 +1,5 @@
+#include "battle/units/bars/HealthBarCanvas.h"
+#include "battle/units/feedback/CoolDown3DView.h"
 #include "battle/units/feedback/PushingOnHit.h"
 #include "battle/units/feedback/TempUnitsVisualChangesManager.h"
 #include "battle/units/feedback/UnitDeathAnimation.h"
@@ -9,6 +11,8 @@
 #include "engine/render/WorldSprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "support/ArenaTest.h"
 
 namespace brimhold {
@@ -67,6 +71,35 @@ Health: {healthBar: Model}
     Boost(unit, CharacteristicIds::MaxHealth, 100);
     EXPECT_FALSE(modelBar->IsActive());
     EXPECT_FALSE(spriteBar->IsActive());
+}
+
+TEST_F(UnitViewsTest, TheCanvasBarFadesInOnAWoundAndRoundsToEven) {
+    const auto bar = Spawn(R"(
+CanvasGroup: {alpha: 0}
+ShowableComponent:
+HealthBarCanvas: {showable: ., fillImage: Fill, countText: Count}
+/Fill: {Image: }
+/Count: {Text: })");
+    bar->Get<HealthBarCanvas>()->SetMaxValue(50);
+    bar->Get<HealthBarCanvas>()->UpdateValue(12.5f);
+    RunFor(0.3f);
+    EXPECT_EQ(bar->Get<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(bar->GetInChildren<Text>()->text, "12");
+
+    bar->Get<HealthBarCanvas>()->Hide(0, true);
+    RunFor(0.3f);
+    EXPECT_EQ(bar->Get<CanvasGroup>()->alpha, 0);
+}
+
+TEST_F(UnitViewsTest, ACountdownHidesWhenItHasRunOut) {
+    const auto view =
+        Spawn("{CoolDown3DView: {text: Time, container: Time}, /Time: {WorldText: }}")->Get<CoolDown3DView>();
+    Step();
+    view->ShowTimer(2.5f);
+    RunFor(2.5f);
+    EXPECT_TRUE(Part(view, "Time")->IsActive());
+    RunFor(1);
+    EXPECT_FALSE(Part(view, "Time")->IsActive());
 }
 
 TEST_F(UnitViewsTest, AHitFlashesAndPushesOnlyWithPushPower) {
