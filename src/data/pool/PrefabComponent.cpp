@@ -46,6 +46,7 @@ void PrefabComponent::OnDisable() {
 }
 
 void PrefabComponent::OnAddToPool() {
+    ++timesParked;
     // Left pending, it would remove the object's next life.
     delayedAddToPool.Cancel();
     Tweens::Kill(transform);

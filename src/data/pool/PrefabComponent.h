@@ -23,6 +23,8 @@ public:
     Event<Ref<PrefabComponent>> OnAddToPoolEvent;
 
     bool InPoolNow() const { return inPoolNow; }
+    /// Tells one use of the object from the next; see `PooledRef`.
+    unsigned TimesParked() const { return timesParked; }
 
     /// Like `DestroyOnLevelChange`, but set anew for each life.
     bool AddToPoolOnLevelUnload() const { return addToPoolOnLevelUnload; }
@@ -46,6 +48,7 @@ private:
     void OnAddToPool();
 
     bool inPoolNow = false;
+    unsigned timesParked = 0;
     bool addToPoolOnLevelUnload = false;
     DelayCallManager::DelayCallData delayedAddToPool;
 

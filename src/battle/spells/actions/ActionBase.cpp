@@ -4,7 +4,8 @@
 
 namespace brimhold {
 
-void ActionBase::StartAction(const SpellCast& cast, Ref<Health> health, Ref<SpellCaster> spellCaster, float speed, std::function<void()> completeAction) {
+void ActionBase::StartAction(const SpellCast& cast, Ref<Health> health, Ref<SpellCaster> spellCaster, float speed,
+                             std::function<void()> completeAction) {
     sourceHealth = health;
     caster = spellCaster;
     actionSpeed = speed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "core/Prelude.h"
 
 namespace brimhold {
@@ -13,7 +14,8 @@ struct SpellCast;
 class ActionBase : public Component {
 public:
     /// `completeAction` runs only if the action comes to its end; the unit's death cuts it short.
-    void StartAction(const SpellCast& cast, Ref<Health> health, Ref<SpellCaster> spellCaster, float speed, std::function<void()> completeAction);
+    void StartAction(const SpellCast& cast, Ref<Health> health, Ref<SpellCaster> spellCaster, float speed,
+                     std::function<void()> completeAction);
     void StopAction();
 
 protected:

@@ -34,9 +34,11 @@ bool ActionsManager::IsAction(std::string_view actionName) {
     return Find(actionName) != nullptr;
 }
 
-void ActionsManager::StartAction(std::string_view actionName, const SpellCast& cast, Ref<Health> sourceHealth, Ref<SpellCaster> caster, float actionSpeed, std::function<void()> completeAction) {
+void ActionsManager::StartAction(std::string_view actionName, const SpellCast& cast, Ref<Health> sourceHealth,
+                                 Ref<SpellCaster> caster, float actionSpeed, std::function<void()> completeAction) {
     if (const NamedAction* action = Find(actionName)) {
-        action->addTo(*sourceHealth->object)->StartAction(cast, sourceHealth, caster, actionSpeed, std::move(completeAction));
+        action->addTo(*sourceHealth->object)
+            ->StartAction(cast, sourceHealth, caster, actionSpeed, std::move(completeAction));
     }
 }
 

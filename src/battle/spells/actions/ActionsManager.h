@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+
 #include "battle/spells/actions/ActionBase.h"
 
 namespace brimhold {
@@ -11,7 +12,8 @@ class ActionsManager {
 public:
     static bool IsAction(std::string_view actionName);
     /// Does nothing for any other name.
-    static void StartAction(std::string_view actionName, const SpellCast& cast, Ref<Health> sourceHealth, Ref<SpellCaster> caster, float actionSpeed, std::function<void()> completeAction);
+    static void StartAction(std::string_view actionName, const SpellCast& cast, Ref<Health> sourceHealth,
+                            Ref<SpellCaster> caster, float actionSpeed, std::function<void()> completeAction);
     /// Stops the unit's action short of its completion.
     static void StopAction(Ref<Health> sourceHealth);
 };

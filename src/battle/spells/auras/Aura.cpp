@@ -39,8 +39,10 @@ void Aura::Tick() {
     const Ref<Health> holder = AuraHolder->HolderHealth;
     if (holder->IsDeath() || !holder->spellCaster) return;
 
-    const SpellTarget targets = EffectsManager::GetTarget(spellData, holder->HealthType, AuraHolder->GetTargets(spellData.RadiusToTarget), holder);
-    if (holder->spellCaster->CastSpell(SpellId, {AuraId, holder}, targets, {.ignoreCooldown = true, .isAuraTick = true})) {
+    const SpellTarget targets = EffectsManager::GetTarget(spellData, holder->HealthType,
+                                                          AuraHolder->GetTargets(spellData.RadiusToTarget), holder);
+    if (holder->spellCaster->CastSpell(SpellId, {AuraId, holder}, targets,
+                                       {.ignoreCooldown = true, .isAuraTick = true})) {
         OnAuraSuccesTick.Raise(this);
     }
     // A pulse that ended the aura went on to its remaining targets.

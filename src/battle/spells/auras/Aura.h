@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "battle/spells/effects/Lasting.h"
 #include "battle/spells/records/SpellData.h"
 #include "battle/units/stats/SourceData.h"

@@ -48,7 +48,9 @@ void AuraHolder::RemoveAllAuras() {
 
 std::vector<TargetPair> AuraHolder::GetTargets(float range) const {
     std::vector<TargetPair> targets = triggerHolder->GetTriggersHealths();
-    std::erase_if(targets, [&](const TargetPair& target) { return Distance(target.collider->transform->Position(), transform->Position()) > range; });
+    std::erase_if(targets, [&](const TargetPair& target) {
+        return Distance(target.collider->transform->Position(), transform->Position()) > range;
+    });
     return targets;
 }
 

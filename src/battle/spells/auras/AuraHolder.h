@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "battle/units/stats/SourceData.h"
 #include "battle/units/targeting/TargetPair.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "battle/spells/casting/SpellTarget.h"
 #include "battle/spells/records/SpellData.h"
 #include "battle/units/stats/SourceData.h"
@@ -48,7 +49,8 @@ struct SpellCast {
     void StopCasting() const;
     std::string ToString() const;
 
-    ENGINE_RECORD(SpellCast, (SpellId, Options, WaitAnimationState, WaitAnimationLayerIndex, WaitForState, IsAction, IsCastComplete, CurrentCastDuration))
+    ENGINE_RECORD(SpellCast, (SpellId, Options, WaitAnimationState, WaitAnimationLayerIndex, WaitForState, IsAction,
+                              IsCastComplete, CurrentCastDuration))
 };
 
 }  // namespace brimhold

@@ -93,12 +93,14 @@ void SpellCaster::OnDeath() {
     EffectsManager::OnDeathCaster(casterHealth);
 }
 
-bool SpellCaster::CastSpell(int spellId, SourceData sourceData, const std::optional<SpellTarget>& target, CastOptions options) {
+bool SpellCaster::CastSpell(int spellId, SourceData sourceData, const std::optional<SpellTarget>& target,
+                            CastOptions options) {
     const std::optional<SpellData> spell = ReadySpell(spellId, sourceData, options);
     if (!spell) return false;
 
     const bool startsAura = spell->AttackType == SpellAttackType::Aura && !options.isAuraTick;
-    if (!(startsAura ? StartAura(spellId, *spell, sourceData) : Deliver(spellId, *spell, sourceData, target))) return false;
+    if (!(startsAura ? StartAura(spellId, *spell, sourceData) : Deliver(spellId, *spell, sourceData, target)))
+        return false;
 
     ShowRelease(*spell);
     if (!options.ignoreCooldown) AddCoolDown(spellId, *spell);
@@ -124,12 +126,16 @@ std::optional<SpellData> SpellCaster::ReadySpell(int spellId, const SourceData& 
     return spell;
 }
 
-std::optional<SpellTarget> SpellCaster::ChooseTarget(const SpellData& spell, const SourceData& sourceData, const std::optional<SpellTarget>& given) const {
+std::optional<SpellTarget> SpellCaster::ChooseTarget(const SpellData& spell, const SourceData& sourceData,
+                                                     const std::optional<SpellTarget>& given) const {
     if (given) return given;
 
-    const TargetQuery query{.orderByDistance = true, .customRadius = spell.RadiusToTarget, .startFromRadius = spell.MinRadiusToTarget};
+    const TargetQuery query{
+        .orderByDistance = true, .customRadius = spell.RadiusToTarget, .startFromRadius = spell.MinRadiusToTarget};
     const Ref<Health> source = sourceData.SourceHealth;
-    const SpellTarget found = EffectsManager::GetTarget(spell, source ? source->HealthType : sourceData.HealthType, triggerHolder ? triggerHolder->GetTriggersHealths(query) : std::vector<TargetPair>{}, source);
+    const SpellTarget found = EffectsManager::GetTarget(
+        spell, source ? source->HealthType : sourceData.HealthType,
+        triggerHolder ? triggerHolder->GetTriggersHealths(query) : std::vector<TargetPair>{}, source);
     return CanUseThisTarget(found, spell) ? std::optional(found) : std::nullopt;
 }
 
@@ -155,9 +161,11 @@ bool SpellCaster::StartAura(int spellId, const SpellData& spell, const SourceDat
     return true;
 }
 
-bool SpellCaster::Deliver(int spellId, const SpellData& spell, const SourceData& sourceData, const std::optional<SpellTarget>& given) {
+bool SpellCaster::Deliver(int spellId, const SpellData& spell, const SourceData& sourceData,
+                          const std::optional<SpellTarget>& given) {
     const std::optional<SpellTarget> target = ChooseTarget(spell, sourceData, given);
-    if (!target || !SpellCasterBase::For(spell.AttackType)->CastSpell({spellId, spell, sourceData, *target, *this})) return false;
+    if (!target || !SpellCasterBase::For(spell.AttackType)->CastSpell({spellId, spell, sourceData, *target, *this}))
+        return false;
     if (spell.SpellViewData.DirectedProjectile) ShowDirectedProjectiles(spell, *target);
     return true;
 }
@@ -176,10 +184,12 @@ void SpellCaster::ShowRelease(const SpellData& spell) const {
     PlaySpellSound(spell.SpellSoundData.OnCast);
 }
 
-bool SpellCaster::StartCastSpellWithAnimation(int spellId, const SourceData& sourceData, const std::optional<SpellTarget>& target, CastOptions options) {
+bool SpellCaster::StartCastSpellWithAnimation(int spellId, const SourceData& sourceData,
+                                              const std::optional<SpellTarget>& target, CastOptions options) {
     std::optional<SpellData> spell = ReadySpell(spellId, sourceData, options);
     if (!spell) return false;
-    if (spell->SpellViewData.AnimationName.empty() || !animatorHolder) return CastSpell(spellId, sourceData, target, options);
+    if (spell->SpellViewData.AnimationName.empty() || !animatorHolder)
+        return CastSpell(spellId, sourceData, target, options);
     if (currentSpellCast) return false;
 
     const bool isAura = spell->AttackType == SpellAttackType::Aura;
@@ -188,7 +198,8 @@ bool SpellCaster::StartCastSpellWithAnimation(int spellId, const SourceData& sou
 
     // A unit that must stand waits for its whole body; any other only for its arms.
     const bool stands = spell->NeedStopToUse && battleUnitBase;
-    const auto cast = std::make_shared<SpellCast>(spellId, std::move(*spell), sourceData, chosen, options, stands ? "Idle" : "None", stands ? 0 : 1);
+    const auto cast = std::make_shared<SpellCast>(spellId, std::move(*spell), sourceData, chosen, options,
+                                                  stands ? "Idle" : "None", stands ? 0 : 1);
     currentSpellCast = cast;
     animatorHolder->SetBool(ACTION_PARAMETER_NAME, true);
     if (battleUnitBase) battleUnitBase->OnStartActionAnimation();
@@ -212,9 +223,12 @@ void SpellCaster::CastAction() {
     animatorHolder->SetFloat("CastSpeed", speed);
     cast->IsAction = ActionsManager::IsAction(views.AnimationName);
     if (cast->IsAction) {
-        ActionsManager::StartAction(views.AnimationName, *cast, casterHealth, this, speed, [this] { ReleaseCurrentCast(); });
+        ActionsManager::StartAction(views.AnimationName, *cast, casterHealth, this, speed,
+                                    [this] { ReleaseCurrentCast(); });
     } else {
-        animatorHolder->SetTriggerWithReplaceMechanic(views.AnimationName, DEFAULT_CAST_TRIGGER, REPLACABLE_CAST_TRIGGER, ANIMATION_FROM_REPLACE, views.AnimationName);
+        animatorHolder->SetTriggerWithReplaceMechanic(views.AnimationName, DEFAULT_CAST_TRIGGER,
+                                                      REPLACABLE_CAST_TRIGGER, ANIMATION_FROM_REPLACE,
+                                                      views.AnimationName);
     }
 }
 
@@ -253,7 +267,8 @@ void SpellCaster::ReleaseCurrentCast() {
     if (cast->SpellZone && !cast->SpellZone->IsActivated()) cast->SpellZone->DestroyZone();
 
     if (cast == currentSpellCast) {
-        animatorHolder->WaitForState(cast->WaitAnimationState, cast->WaitAnimationLayerIndex, [this] { StopCasting(); });
+        animatorHolder->WaitForState(cast->WaitAnimationState, cast->WaitAnimationLayerIndex,
+                                     [this] { StopCasting(); });
     }
 }
 
@@ -261,7 +276,8 @@ void SpellCaster::UpdateCurrentCast() {
     SpellCast& cast = *currentSpellCast;
     cast.CurrentCastDuration += Time::Delta();
     const Ref<Health> target = cast.FirstTarget().health;
-    if (target && !cast.Spell.SpellViewData.IgnoreLookAtTarget) TurnTowards(*casterHealth->transform, target->transform->Position());
+    if (target && !cast.Spell.SpellViewData.IgnoreLookAtTarget)
+        TurnTowards(*casterHealth->transform, target->transform->Position());
 
     if (cast.CurrentCastDuration > MAX_CAST_DURATION) {
         Log::Error("Something wrong:{}", EasySerializer::Serialize(cast));

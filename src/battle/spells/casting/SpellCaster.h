@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+
 #include "battle/spells/casting/SpellCast.h"
 #include "battle/spells/casting/SpellCooldowns.h"
 #include "battle/units/combat/BattleUnitState.h"
@@ -35,9 +36,11 @@ public:
     Event<> OnEndAnimation;
 
     /// Releases the spell now. Without a `target` the caster looks for one.
-    bool CastSpell(int spellId, SourceData sourceData, const std::optional<SpellTarget>& target = {}, CastOptions options = {});
+    bool CastSpell(int spellId, SourceData sourceData, const std::optional<SpellTarget>& target = {},
+                   CastOptions options = {});
     /// True when the cast was accepted or, for a spell without an animation, released.
-    bool StartCastSpellWithAnimation(int spellId, const SourceData& sourceData, const std::optional<SpellTarget>& target = {}, CastOptions options = {});
+    bool StartCastSpellWithAnimation(int spellId, const SourceData& sourceData,
+                                     const std::optional<SpellTarget>& target = {}, CastOptions options = {});
     void StopCasting();
     /// Null while it is not casting.
     const SpellCast* CurrentSpellCast() const { return currentSpellCast.get(); }
@@ -70,9 +73,11 @@ private:
     /// The spell as this source casts it; none when the cast must be refused whatever the target.
     std::optional<SpellData> ReadySpell(int spellId, const SourceData& sourceData, CastOptions options) const;
     /// The given target, or else those in range; none when they will not do.
-    std::optional<SpellTarget> ChooseTarget(const SpellData& spell, const SourceData& sourceData, const std::optional<SpellTarget>& given) const;
+    std::optional<SpellTarget> ChooseTarget(const SpellData& spell, const SourceData& sourceData,
+                                            const std::optional<SpellTarget>& given) const;
     bool StartAura(int spellId, const SpellData& spell, const SourceData& sourceData);
-    bool Deliver(int spellId, const SpellData& spell, const SourceData& sourceData, const std::optional<SpellTarget>& given);
+    bool Deliver(int spellId, const SpellData& spell, const SourceData& sourceData,
+                 const std::optional<SpellTarget>& given);
     void ShowDirectedProjectiles(const SpellData& spell, const SpellTarget& target) const;
     void ShowRelease(const SpellData& spell) const;
 

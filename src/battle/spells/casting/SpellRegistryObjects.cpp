@@ -1,6 +1,5 @@
 #include "battle/spells/casting/SpellRegistryObjects.h"
 
-
 namespace brimhold {
 
 ENGINE_REGISTER(SpellRegistryObjects)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/units/targeting/TargetPair.h"
 
 namespace brimhold {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "battle/spells/effects/Effect.h"
 #include "battle/units/targeting/TargetPair.h"
 

@@ -46,13 +46,17 @@ bool EffectReceiver::CanReceive() const {
     return HolderHealth && !HolderHealth->IsDeath() && object->IsActive();
 }
 
-void EffectReceiver::AddEffects(const std::vector<EffectData>& effectsList, SourceData sourceData, bool dontRemoveEffectOnEnd, InGameAdditionalEffectData inGameAdditionalEffectData, const RegistryObject& additionalData) {
+void EffectReceiver::AddEffects(const std::vector<EffectData>& effectsList, SourceData sourceData,
+                                bool dontRemoveEffectOnEnd, InGameAdditionalEffectData inGameAdditionalEffectData,
+                                const RegistryObject& additionalData) {
     for (int index = 0; index < CountOf(effectsList); ++index) {
-        EffectsManager::ApplyEffect({this, effectsList[index], sourceData, index, dontRemoveEffectOnEnd, inGameAdditionalEffectData, additionalData});
+        EffectsManager::ApplyEffect({this, effectsList[index], sourceData, index, dontRemoveEffectOnEnd,
+                                     inGameAdditionalEffectData, additionalData});
     }
 }
 
-void EffectReceiver::TakeHit(const SpellData& spell, const SourceData& sourceData, InGameAdditionalEffectData inGameAdditionalEffectData) {
+void EffectReceiver::TakeHit(const SpellData& spell, const SourceData& sourceData,
+                             InGameAdditionalEffectData inGameAdditionalEffectData) {
     AddEffects(spell.Effects, sourceData, spell.DontRemoveEffectOnEnd, inGameAdditionalEffectData);
     if (HolderHealth) SpellViews::ShowHit(spell, *HolderHealth);
 }
@@ -82,7 +86,8 @@ void EffectReceiver::Keep(std::shared_ptr<Effect> effect) {
     const Ref<PrefabComponent> view = effect->EffectData.ParticleEffect;
     effects.push_back({std::move(effect), view});
     if (view && !activeViewEffects.contains(view)) {
-        activeViewEffects[view] = SpellViews::Attach(view, transform, transform->ToLocal(SpellViews::MiddleOf(*HolderHealth)));
+        activeViewEffects[view] =
+            SpellViews::Attach(view, transform, transform->ToLocal(SpellViews::MiddleOf(*HolderHealth)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "battle/spells/records/EffectData.h"
 #include "battle/units/stats/SourceData.h"
 #include "data/objects/ObjectRegistry.h"
@@ -43,9 +44,12 @@ public:
     bool CanReceive() const;
 
     /// Applies the rows in order. With `dontRemoveEffectOnEnd` they outlast their aura or their caster.
-    void AddEffects(const std::vector<EffectData>& effectsList, SourceData sourceData, bool dontRemoveEffectOnEnd = false, InGameAdditionalEffectData inGameAdditionalEffectData = {}, const RegistryObject& additionalData = {});
+    void AddEffects(const std::vector<EffectData>& effectsList, SourceData sourceData,
+                    bool dontRemoveEffectOnEnd = false, InGameAdditionalEffectData inGameAdditionalEffectData = {},
+                    const RegistryObject& additionalData = {});
     /// Applies the spell's rows and shows its impact.
-    void TakeHit(const SpellData& spell, const SourceData& sourceData, InGameAdditionalEffectData inGameAdditionalEffectData = {});
+    void TakeHit(const SpellData& spell, const SourceData& sourceData,
+                 InGameAdditionalEffectData inGameAdditionalEffectData = {});
     void RemoveEffects(const std::string& sourceId, bool ignoreMissingEffects);
 
     /// Null when none is kept there.

@@ -1,6 +1,7 @@
 #include "battle/spells/effects/EffectsManager.h"
 
 #include <unordered_map>
+
 #include "battle/spells/effects/Effect.h"
 #include "battle/spells/effects/EffectManagerBase.h"
 #include "battle/spells/effects/EffectReceiver.h"
@@ -53,15 +54,18 @@ void Unregister(const Effect& effect) {
 
 }  // namespace
 
-SpellTarget EffectsManager::GetTarget(const SpellData& spellData, HealthType casterHealthType, std::vector<TargetPair> availableTargets, Ref<Health> casterHealth) {
-    const EffectManagerBase* manager = spellData.Effects.empty() ? nullptr : EffectManagerBase::For(spellData.Effects.front().Type);
+SpellTarget EffectsManager::GetTarget(const SpellData& spellData, HealthType casterHealthType,
+                                      std::vector<TargetPair> availableTargets, Ref<Health> casterHealth) {
+    const EffectManagerBase* manager =
+        spellData.Effects.empty() ? nullptr : EffectManagerBase::For(spellData.Effects.front().Type);
     if (!manager) return {};
     CheckIgnoredTargets(spellData, availableTargets, casterHealth);
     const HealthType side = EffectManagerBase::GetCorrectHealthType(casterHealthType, spellData.Target);
     return SpellTarget(manager->GetTarget(side, std::move(availableTargets)));
 }
 
-void EffectsManager::CheckIgnoredTargets(const SpellData& spellData, std::vector<TargetPair>& availableTargets, Ref<Health> casterHealth) {
+void EffectsManager::CheckIgnoredTargets(const SpellData& spellData, std::vector<TargetPair>& availableTargets,
+                                         Ref<Health> casterHealth) {
     if (!spellData.IgnoreCasterTarget) return;
     std::erase_if(availableTargets, [&](const TargetPair& target) { return target.health == casterHealth; });
 }
@@ -111,10 +115,12 @@ void EffectsManager::RemoveEffect(Effect& effect) {
 void EffectsManager::RemoveEffects(const std::string& sourceId) {
     Source* source = FindSource(sourceId);
     if (!source || std::exchange(source->ignoresNextRemoval, false)) return;
-    for (const Ref<EffectReceiver>& receiver : std::vector(source->effectReceivers)) RemoveEffects(receiver, sourceId, true);
+    for (const Ref<EffectReceiver>& receiver : std::vector(source->effectReceivers))
+        RemoveEffects(receiver, sourceId, true);
 }
 
-void EffectsManager::RemoveEffects(Ref<EffectReceiver> effectReceiver, const std::string& sourceId, bool ignoreMissingEffects) {
+void EffectsManager::RemoveEffects(Ref<EffectReceiver> effectReceiver, const std::string& sourceId,
+                                   bool ignoreMissingEffects) {
     const Source* source = FindSource(sourceId);
     if (!source) return;
     if (!Contains(source->effectReceivers, effectReceiver)) {

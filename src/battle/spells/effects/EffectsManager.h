@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <vector>
+
 #include "battle/spells/casting/SpellTarget.h"
 #include "battle/spells/records/SpellData.h"
 
@@ -20,9 +21,11 @@ public:
     static constexpr std::array DamageEffects{EffectType::Damage};
 
     /// The candidates that the spell's first row can be used on, the best first.
-    static SpellTarget GetTarget(const SpellData& spellData, HealthType casterHealthType, std::vector<TargetPair> availableTargets, Ref<Health> casterHealth);
+    static SpellTarget GetTarget(const SpellData& spellData, HealthType casterHealthType,
+                                 std::vector<TargetPair> availableTargets, Ref<Health> casterHealth);
     /// Takes the caster off the list when the spell says so.
-    static void CheckIgnoredTargets(const SpellData& spellData, std::vector<TargetPair>& availableTargets, Ref<Health> casterHealth);
+    static void CheckIgnoredTargets(const SpellData& spellData, std::vector<TargetPair>& availableTargets,
+                                    Ref<Health> casterHealth);
 
     static void ApplyEffect(const EffectApplication& application);
     static void OnTick(Effect& effect);
@@ -31,7 +34,8 @@ public:
     static void RemoveEffect(Effect& effect);
     /// Ends a source's effects on all receivers. If they were applied to outlast it, this once nothing happens.
     static void RemoveEffects(const std::string& sourceId);
-    static void RemoveEffects(Ref<EffectReceiver> effectReceiver, const std::string& sourceId, bool ignoreMissingEffects);
+    static void RemoveEffects(Ref<EffectReceiver> effectReceiver, const std::string& sourceId,
+                              bool ignoreMissingEffects);
     /// The same for every source under which the unit has effects on anybody.
     static void OnDeathCaster(Ref<Health> casterHealth);
 

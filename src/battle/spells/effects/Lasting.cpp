@@ -22,7 +22,8 @@ void Lasting::CountDown() {
 
 void Lasting::EndAfter(float seconds) {
     CancelEnd();
-    endDurationCallData = DelayCallManager::DelayCall(this, [this] { shared_from_this()->OnEndDuration(); }, seconds);
+    endDurationCallData = DelayCallManager::DelayCall(
+        this, [this] { shared_from_this()->OnEndDuration(); }, seconds);
 }
 
 bool Lasting::Stop() {

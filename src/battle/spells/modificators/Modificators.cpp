@@ -40,7 +40,8 @@ SpellData Modified(int spellId, const SpellData& design, const ModificatorList& 
         const DataType dataType = Functions::GetDataType(type);
         for (const auto& [rowId, group] : byRow) {
             // Every value starts from the design, so the order in which cards were taken does not matter.
-            const auto [value, replaced] = Modificators::CalculateValue(Functions::GetValue(type, design, rowId), group, dataType);
+            const auto [value, replaced] =
+                Modificators::CalculateValue(Functions::GetValue(type, design, rowId), group, dataType);
             if (dataType == DataType::SpellDataReplaceOnly && !replaced) {
                 Log::Error("The modificator must have replace parameter for {}", spellId);
             } else {
@@ -99,7 +100,8 @@ std::vector<ModificatorData> Modificators::GetModificators(int spellId, Modifica
     return list;
 }
 
-Modificators::Calculation Modificators::CalculateValue(float value, const std::vector<ModificatorData>& modificators, DataType dataType) {
+Modificators::Calculation Modificators::CalculateValue(float value, const std::vector<ModificatorData>& modificators,
+                                                       DataType dataType) {
     const std::optional<float> replacement = ReplacementOf(modificators);
     value = replacement.value_or(value);
     if (dataType == DataType::SpellDataReplaceOnly) return {value, replacement.has_value()};

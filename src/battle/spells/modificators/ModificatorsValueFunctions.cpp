@@ -70,23 +70,27 @@ DataType ModificatorsValueFunctions::GetDataType(ModificatorType type) {
     return found ? found->dataType : DataType::None;
 }
 
-float ModificatorsValueFunctions::GetValue(ModificatorType type, const SpellData& spellData, const std::string& uniqueId) {
+float ModificatorsValueFunctions::GetValue(ModificatorType type, const SpellData& spellData,
+                                           const std::string& uniqueId) {
     const Functions* found = FunctionsOf(type);
     return found ? found->get(spellData, uniqueId) : 0;
 }
 
-SpellData ModificatorsValueFunctions::SetValue(ModificatorType type, SpellData spellData, float value, const std::string& uniqueId) {
+SpellData ModificatorsValueFunctions::SetValue(ModificatorType type, SpellData spellData, float value,
+                                               const std::string& uniqueId) {
     if (const Functions* found = FunctionsOf(type)) found->set(spellData, value, uniqueId);
     return spellData;
 }
 
-std::optional<int> ModificatorsValueFunctions::GetEffectByUniqueId(const SpellData& spellData, const std::string& effectUniqueId) {
+std::optional<int> ModificatorsValueFunctions::GetEffectByUniqueId(const SpellData& spellData,
+                                                                   const std::string& effectUniqueId) {
     const auto row = std::ranges::find(spellData.Effects, effectUniqueId, &EffectData::UniqueEffectId);
     if (row == spellData.Effects.end()) return std::nullopt;
     return static_cast<int>(row - spellData.Effects.begin());
 }
 
-SpellData ModificatorsValueFunctions::ModifyEffectData(SpellData spellData, const std::string& uniqueEffectId, const RowChange& change) {
+SpellData ModificatorsValueFunctions::ModifyEffectData(SpellData spellData, const std::string& uniqueEffectId,
+                                                       const RowChange& change) {
     if (const std::optional<int> index = GetEffectByUniqueId(spellData, uniqueEffectId)) {
         return ModifyEffectData(std::move(spellData), *index, change);
     }

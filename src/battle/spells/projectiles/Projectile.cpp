@@ -32,7 +32,8 @@ float RandomSwerve() {
 
 void Projectile::Fire(const SpellRelease& release, Shot shot) {
     auto& projectile = Take<Projectile>(ProjectilesData::Get().SingleProjectile, release.StartPoint());
-    projectile.Initialization(release.spellId, release.source, release.spell, StartHeight(release), release.spell.ProjectileLifeTime, std::move(shot));
+    projectile.Initialization(release.spellId, release.source, release.spell, StartHeight(release),
+                              release.spell.ProjectileLifeTime, std::move(shot));
 }
 
 float Projectile::StartHeight(const SpellRelease& release) {
@@ -47,7 +48,8 @@ void Projectile::OnCreate() {
     collider->OnEnter.Add(this, &Projectile::OnTriggerEnter);
 }
 
-void Projectile::Initialization(int id, const SourceData& source, const SpellData& spell, float startHeight, float seconds, Shot newShot) {
+void Projectile::Initialization(int id, const SourceData& source, const SpellData& spell, float startHeight,
+                                float seconds, Shot newShot) {
     spellId = id;
     sourceData = source;
     spellData = spell;
@@ -65,7 +67,8 @@ void Projectile::Initialization(int id, const SourceData& source, const SpellDat
 }
 
 void Projectile::Aim(float startHeight) {
-    transform->LookAt(shot.targetPosition.value_or(shot.target.collider->transform->Position()) + Axis::Up * startHeight);
+    transform->LookAt(shot.targetPosition.value_or(shot.target.collider->transform->Position()) +
+                      Axis::Up * startHeight);
     if (spellData.ProjectileRotationSpeed != 0 && spellData.ProjectileStartRandomRotation) {
         transform->SetRotation(FromYaw(RandomSwerve()) * transform->Rotation());
     }
@@ -88,7 +91,8 @@ bool Projectile::HasRunOut() {
 }
 
 Vec3 Projectile::Steer() {
-    const Vec3 toTarget = shot.target.collider->transform->Position() + Axis::Up * HomingAimHeight - transform->Position();
+    const Vec3 toTarget =
+        shot.target.collider->transform->Position() + Axis::Up * HomingAimHeight - transform->Position();
     if (spellData.ProjectileRotationSpeed == 0) return Normalized(toTarget);
     TurnTowards(*transform, transform->Position() + toTarget, spellData.ProjectileRotationSpeed);
     return transform->Forward();
@@ -114,7 +118,8 @@ bool Projectile::CountsAsHit(Ref<Collider> other) {
     if (triggered && hitsLeft < 1) return false;
     const Ref<EffectReceiver> receiver = EffectReceiver::OfLiving(other);
     if (!receiver) return false;
-    if (shot.isAutoTarget ? other != shot.target.collider : receiver->HolderHealth->HealthType != targetHealthType) return false;
+    if (shot.isAutoTarget ? other != shot.target.collider : receiver->HolderHealth->HealthType != targetHealthType)
+        return false;
 
     --hitsLeft;
     return !shot.hittedTargets || AddUnique(*shot.hittedTargets, other);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
 #include "battle/spells/casting/strategies/SpellCasterBase.h"
 #include "battle/spells/views/SpellCarrier.h"
 
@@ -42,7 +43,8 @@ public:
     static float StartHeight(const SpellRelease& release);
 
     /// Starts a flight from where it stands. A `seconds` of 0 is no limit.
-    void Initialization(int spellId, const SourceData& source, const SpellData& spell, float startHeight, float seconds, Shot shot);
+    void Initialization(int spellId, const SourceData& source, const SpellData& spell, float startHeight, float seconds,
+                        Shot shot);
 
     static bool IsVisible(const Transform& tr);
 

@@ -32,7 +32,9 @@ void ProjectileBounce::Launch(const TargetPair& next) {
     const auto onHit = [chain = Ref(this), hop = Ref(&hop)](Ref<Collider> collider) {
         if (chain && chain->currentProjectile.Get() == hop) chain->OnHitTarget(collider);
     };
-    hop.Initialization(spellId, sourceData, spellData, startHeight, 0, {.target = target, .isAutoTarget = true, .projectileIndex = bounceCount++, .onHitTarget = onHit});
+    hop.Initialization(
+        spellId, sourceData, spellData, startHeight, 0,
+        {.target = target, .isAutoTarget = true, .projectileIndex = bounceCount++, .onHitTarget = onHit});
 }
 
 void ProjectileBounce::OnUpdate() {
@@ -61,7 +63,9 @@ void ProjectileBounce::NextTarget() {
 
     std::vector<TargetPair> candidates = triggerHolder->GetTriggersHealths({.orderByDistance = true});
     std::erase_if(candidates, [this](const TargetPair& each) { return Contains(hittedTargets, each.collider); });
-    const TargetPair next = EffectsManager::GetTarget(spellData, sourceData.HealthType, std::move(candidates), sourceData.SourceHealth).GetFirstTarget();
+    const TargetPair next =
+        EffectsManager::GetTarget(spellData, sourceData.HealthType, std::move(candidates), sourceData.SourceHealth)
+            .GetFirstTarget();
     if (!next.health) return ReturnToPool();
     Launch(next);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "battle/spells/projectiles/Projectile.h"
 
 namespace brimhold {

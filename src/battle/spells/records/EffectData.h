@@ -62,7 +62,9 @@ struct EffectData {
     /// The entities that `SpawnObjectID` may name.
     static std::vector<const EntityData*> GetFilteredTypeList();
 
-    ENGINE_RECORD(EffectData, (Type, DamageType, Duration, SkipTickOnAply, ParticleEffect, IgnorePower, Value, AdditionalValue, IsPercent, StackingType, MaxStackCount, SpawnObjectID, UniqueEffectId, AdditionalComponents))
+    ENGINE_RECORD(EffectData,
+                  (Type, DamageType, Duration, SkipTickOnAply, ParticleEffect, IgnorePower, Value, AdditionalValue,
+                   IsPercent, StackingType, MaxStackCount, SpawnObjectID, UniqueEffectId, AdditionalComponents))
 };
 
 /// What one delivery adds to the rows that it applies.

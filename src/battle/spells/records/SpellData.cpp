@@ -7,7 +7,8 @@ namespace brimhold {
 ENGINE_REGISTER(SpellData)
 
 bool SpellData::IsVisibleDurationErrorMessage() const {
-    return DontRemoveEffectOnEnd && std::ranges::any_of(Effects, [](const EffectData& row) { return row.Duration < 0; });
+    return DontRemoveEffectOnEnd &&
+           std::ranges::any_of(Effects, [](const EffectData& row) { return row.Duration < 0; });
 }
 
 }  // namespace brimhold

@@ -66,7 +66,13 @@ struct SpellData {
     /// An authoring mistake: an endless row that nothing could ever remove.
     bool IsVisibleDurationErrorMessage() const;
 
-    ENGINE_RECORD(SpellData, (AttackType, CastOnlyIfHasTarget, AutoTarget, PierceCount, OneHitPerTarget, PositionPrediction, Angle, ProjectileLifeTime, AdditionalProjectileSizeMultiplier, ProjectileRotationSpeed, ProjectileStartRandomRotation, SpellZoneData, Target, IgnoreCasterTarget, Cooldown, RadiusToTarget, MinRadiusToTarget, ManaCostUse, ManaCostPerTick, Duration, EffectPeriod, DontRemoveEffectOnEnd, SecondRadius, TargetsCount, AdditionalTargetsEffectPower, Effects, NeedStopToUse, SpellViewData, SpellSoundData))
+    ENGINE_RECORD(SpellData,
+                  (AttackType, CastOnlyIfHasTarget, AutoTarget, PierceCount, OneHitPerTarget, PositionPrediction, Angle,
+                   ProjectileLifeTime, AdditionalProjectileSizeMultiplier, ProjectileRotationSpeed,
+                   ProjectileStartRandomRotation, SpellZoneData, Target, IgnoreCasterTarget, Cooldown, RadiusToTarget,
+                   MinRadiusToTarget, ManaCostUse, ManaCostPerTick, Duration, EffectPeriod, DontRemoveEffectOnEnd,
+                   SecondRadius, TargetsCount, AdditionalTargetsEffectPower, Effects, NeedStopToUse, SpellViewData,
+                   SpellSoundData))
 };
 
 }  // namespace brimhold

@@ -35,7 +35,10 @@ struct SpellViewData {
     /// Left at the cast point by the release, facing the target.
     Ref<PrefabComponent> DirectedProjectile;
 
-    ENGINE_RECORD(SpellViewData, (ProjectileSpeed, AnimationName, IgnoreLookAtTarget, AnimationSpeedUpPercent, StartAnimationCastPointSpellEffect, StartCastPointSpellEffect, StartSpellEffect, StartAnimationEffect, SpellEffect, HitEffect, NeedParentHitEffect, AuraEffect, ZoneEffect, IgnoreZoneScaleByRadius, DirectedProjectile))
+    ENGINE_RECORD(SpellViewData, (ProjectileSpeed, AnimationName, IgnoreLookAtTarget, AnimationSpeedUpPercent,
+                                  StartAnimationCastPointSpellEffect, StartCastPointSpellEffect, StartSpellEffect,
+                                  StartAnimationEffect, SpellEffect, HitEffect, NeedParentHitEffect, AuraEffect,
+                                  ZoneEffect, IgnoreZoneScaleByRadius, DirectedProjectile))
 };
 
 }  // namespace brimhold

@@ -34,10 +34,13 @@ struct SpellZoneData {
 
     bool IsCone() const { return ZoneType == SpellZoneType::Cone; }
     bool BlockRotateProperty() const { return IsCone() && BlockRotate; }
-    SpellZonePosition GetSpellZonePosition() const { return IsCone() ? SpellZonePosition::CasterPosition : ZonePosition; }
+    SpellZonePosition GetSpellZonePosition() const {
+        return IsCone() ? SpellZonePosition::CasterPosition : ZonePosition;
+    }
     bool NeedsTarget() const { return GetSpellZonePosition() == SpellZonePosition::TargetPosition; }
 
-    ENGINE_RECORD(SpellZoneData, (ZoneType, RadiusOrRange, Angle, OneHitPerTarget, ZonePosition, ParentToCaster, BlockRotate, ActivationType, ActivationDelay))
+    ENGINE_RECORD(SpellZoneData, (ZoneType, RadiusOrRange, Angle, OneHitPerTarget, ZonePosition, ParentToCaster,
+                                  BlockRotate, ActivationType, ActivationDelay))
 };
 
 }  // namespace brimhold

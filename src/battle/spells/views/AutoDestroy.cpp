@@ -8,7 +8,8 @@ ENGINE_REGISTER(AutoDestroy)
 ENGINE_OPERATIONS(AutoDestroy, Cancel)
 
 void AutoDestroy::OnEnable() {
-    delayedDestroy = DelayCallManager::DelayCall(this, [this] { PrefabsManager::Destroy(object); }, destroyTime);
+    delayedDestroy = DelayCallManager::DelayCall(
+        this, [this] { PrefabsManager::Destroy(object); }, destroyTime);
 }
 
 void AutoDestroy::Cancel() {

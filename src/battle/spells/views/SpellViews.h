@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "battle/spells/records/SpellData.h"
 #include "data/pool/PooledRef.h"
 

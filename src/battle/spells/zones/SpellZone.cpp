@@ -16,7 +16,8 @@ namespace {
 constexpr float MarkerScalePerRadius = 0.4f;
 
 bool ThreatensPlayer(const SourceData& source, const SpellData& spell) {
-    return source.HealthType == HealthType::Enemy && (spell.Target == HealthType::Enemy || spell.Target == HealthType::All);
+    return source.HealthType == HealthType::Enemy &&
+           (spell.Target == HealthType::Enemy || spell.Target == HealthType::All);
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void SpellZone::ActivateZone(bool ignoreDelay) {
     std::exchange(delayedActivation, {}).Cancel();
     leftActivationDelay = ignoreDelay ? 0 : spellData.SpellZoneData.ActivationDelay;
     if (leftActivationDelay != 0) {
-        delayedActivation = DelayCallManager::DelayCall(this, [this] { ActivateZone(true); }, leftActivationDelay);
+        delayedActivation = DelayCallManager::DelayCall(
+            this, [this] { ActivateZone(true); }, leftActivationDelay);
         return;
     }
 
@@ -94,7 +96,10 @@ bool SpellZone::Tick() {
                             .zoneType = shape.IsCone() ? TriggerZoneType::Cone : TriggerZoneType::Circle,
                             .forward = transform->Forward(),
                             .angle = shape.Angle};
-    const std::vector<TargetPair> targets = EffectsManager::GetTarget(spell, source.HealthType, triggerHolder->GetTriggersHealths(query), source.SourceHealth).Targets();
+    const std::vector<TargetPair> targets =
+        EffectsManager::GetTarget(spell, source.HealthType, triggerHolder->GetTriggersHealths(query),
+                                  source.SourceHealth)
+            .Targets();
     for (const TargetPair& target : targets) {
         const Ref<EffectReceiver> receiver = EffectReceiver::OfLiving(target.collider);
         if (!receiver || (shape.OneHitPerTarget && !AddUnique(hitedTargets, receiver))) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "battle/spells/views/SpellCarrier.h"
 #include "battle/units/stats/SourceData.h"
 #include "core/DelayCallManager.h"
@@ -63,7 +64,8 @@ private:
     bool isActivated = false;
     bool isDestroyed = true;
 
-    ENGINE_COMPONENT(SpellZone, SpellCarrier, (circleZone, coneZone, coneEdges, viewsContainer, triggerHolder, timerText))
+    ENGINE_COMPONENT(SpellZone, SpellCarrier,
+                     (circleZone, coneZone, coneEdges, viewsContainer, triggerHolder, timerText))
 };
 
 }  // namespace brimhold

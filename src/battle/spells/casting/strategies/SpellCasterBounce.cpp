@@ -7,7 +7,8 @@ namespace brimhold {
 
 bool SpellCasterBounce::CastSpell(const SpellRelease& release) const {
     if (!release.target.IsAvailableTarget()) return false;
-    SpellCarrier::Take<ProjectileBounce>(ProjectilesData::Get().BounceProjectile, release.StartPoint()).Initialization(release);
+    SpellCarrier::Take<ProjectileBounce>(ProjectilesData::Get().BounceProjectile, release.StartPoint())
+        .Initialization(release);
     return true;
 }
 

@@ -12,7 +12,8 @@ bool SpellCasterNone::CastSpell(const SpellRelease& release) const {
         Log::Error("Spell {} lands on its source, which has no EffectReceiver", release.spellId);
         return false;
     }
-    source->effectReceiver->AddEffects(release.spell.Effects, release.source, release.spell.DontRemoveEffectOnEnd, {}, release.caster.GetAdditionalData(release.spellId));
+    source->effectReceiver->AddEffects(release.spell.Effects, release.source, release.spell.DontRemoveEffectOnEnd, {},
+                                       release.caster.GetAdditionalData(release.spellId));
     return true;
 }
 

@@ -24,7 +24,8 @@ std::optional<Vec3> PlaceOfZone(const SpellRelease& release) {
     if (spell.SpellZoneData.NeedsTarget()) {
         const auto [collider, health] = release.target.GetFirstTarget();
         if (!health) return std::nullopt;
-        return collider->transform->Position() + (spell.PositionPrediction ? SpellCasterZone::AddMoveOffset(*health) : Vec3{});
+        return collider->transform->Position() +
+               (spell.PositionPrediction ? SpellCasterZone::AddMoveOffset(*health) : Vec3{});
     }
 
     const Ref<SceneObject> source = release.source.SourceObject();
@@ -32,7 +33,8 @@ std::optional<Vec3> PlaceOfZone(const SpellRelease& release) {
         Log::Error("Something wrong");
         return std::nullopt;
     }
-    if (spell.SpellZoneData.GetSpellZonePosition() == SpellZonePosition::CasterPosition) return source->transform->Position();
+    if (spell.SpellZoneData.GetSpellZonePosition() == SpellZonePosition::CasterPosition)
+        return source->transform->Position();
     const Vec2 scatter = Random::InsideUnitCircle() * spell.RadiusToTarget;
     return source->transform->Position() + Vec3{scatter.x, 0, scatter.y};
 }

@@ -8,7 +8,8 @@ namespace {
 
 bool RollsCrit(const SourceData& source) {
     constexpr int HighestRoll = 100;
-    return source.CanCrit && source.CritChance != 0 && source.CritChance >= static_cast<float>(Random::Range(0, HighestRoll + 1));
+    return source.CanCrit && source.CritChance != 0 &&
+           source.CritChance >= static_cast<float>(Random::Range(0, HighestRoll + 1));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "battle/spells/effects/types/PeriodicEffect.h"
 
-
 namespace brimhold {
 
 namespace {

@@ -9,12 +9,14 @@ std::vector<TargetPair> RestoringEffect::GetTarget(HealthType side, std::vector<
         const auto [current, maximum] = LevelOf(*target.health);
         return target.health->HealthType != side || current >= maximum;
     });
-    std::ranges::stable_sort(availableTargets, {}, [&](const TargetPair& target) { return LevelOf(*target.health).current; });
+    std::ranges::stable_sort(availableTargets, {},
+                             [&](const TargetPair& target) { return LevelOf(*target.health).current; });
     return availableTargets;
 }
 
 float RestoringEffect::Amount(const Effect& effect) const {
-    return effect.EffectData.IsPercent ? LevelOf(effect.Holder()).maximum * effect.EffectData.Value : effect.PoweredValue();
+    return effect.EffectData.IsPercent ? LevelOf(effect.Holder()).maximum * effect.EffectData.Value
+                                       : effect.PoweredValue();
 }
 
 }  // namespace brimhold

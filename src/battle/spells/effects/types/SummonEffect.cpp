@@ -50,7 +50,8 @@ std::shared_ptr<Effect> SummonEffect::CreateEffect(const EffectApplication& appl
     // A projectile can land after its caster's death, and nothing would ever dismiss what it summoned.
     if (!master || master->IsDeath()) return nullptr;
     const EffectData& row = application.effectData;
-    const Ref<PrefabComponent> prefab = EntitiesDataManager::GetComponent<PrefabData>(row.SpawnObjectID).PrefabComponent;
+    const Ref<PrefabComponent> prefab =
+        EntitiesDataManager::GetComponent<PrefabData>(row.SpawnObjectID).PrefabComponent;
     if (!prefab || !prefab->object->Get<SummonedUnit>()) {
         Log::Error("Entity {} cannot be summoned", row.SpawnObjectID);
         return nullptr;
@@ -67,7 +68,8 @@ std::shared_ptr<Effect> SummonEffect::CreateEffect(const EffectApplication& appl
 
 void SummonEffect::OnRemoveEffect(Effect& effect) const {
     const Ref<SceneObject> master = effect.SourceData.SourceObject();
-    if (const Ref<Summons> summons = master ? master->Get<Summons>() : nullptr) summons->RemoveUnitsByEffectId(effect.EffectId);
+    if (const Ref<Summons> summons = master ? master->Get<Summons>() : nullptr)
+        summons->RemoveUnitsByEffectId(effect.EffectId);
 }
 
 std::optional<Vec3> SummonEffect::GetClosesPosition(Vec3 pos) {
