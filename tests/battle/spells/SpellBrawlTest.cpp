@@ -1,0 +1,139 @@
+#include "battle/spells/SpellTest.h"
+#include "battle/spells/auras/AuraHolder.h"
+#include "battle/units/summons/SummonedUnit.h"
+#include "core/LevelUnload.h"
+#include "data/pool/PrefabsManager.h"
+
+namespace brimhold {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+/// Fighters who also cast whatever a seeded generator has made up, sensible or not.
+class LongSpellBrawlTest : public SpellTest {
+protected:
+    static constexpr int SpellCount = 150;
+    static constexpr int TeamSize = 12;
+
+    LongSpellBrawlTest() {
+        for (int count = 0; count < SpellCount; ++count) spells.push_back(Spell(RandomSpell()));
+    }
+
+    const char* OneOf(std::initializer_list<const char*> choices) { return choices.begin()[dice.Range(0, CountOf(choices))]; }
+    std::string Fields(std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> fields) {
+        std::string yaml;
+        for (const auto& [name, choices] : fields) yaml += fmt::format("{}: {}, ", name, OneOf(choices));
+        return yaml;
+    }
+
+    std::string RandomRow() {
+        const std::string type = OneOf({"Damage", "Damage", "Damage", "Vampirism", "Heal", "ManaRestore", "CharacteristicChange", "Shield", "Earthquake", "Push", "Summon"});
+        const bool isSmall = type == "Summon" || type == "Push";
+        return fmt::format("{{Type: {}, Value: {}, SpawnObjectID: {}, ", type, isSmall ? "1" : OneOf({"5", "30", "200"}), SummonId) +
+               Fields({{"Duration", {"0", "0", "0.5", "2.5", "-1"}},
+                       {"SkipTickOnAply", {"false", "true"}},
+                       {"StackingType", {"UpdateAllEffect", "AddValue", "AddDuration", "AddAllValues"}},
+                       {"ParticleEffect", {"~", "'@Glow'"}}}) +
+               "AdditionalValue: 0.3, MaxStackCount: 3, AdditionalComponents: {CharacteristicBoostList: {MoveSpeed: -20%}}}";
+    }
+
+    std::string RandomSpell() {
+        const auto either = {"false", "true"};
+        std::string yaml = Fields({{"AttackType", {"None", "Single", "MultiTarget", "Bounce", "Aura", "Zone", "Zone"}},
+                                   {"Target", {"Enemy", "Enemy", "Ally", "All"}},
+                                   {"AutoTarget", either},
+                                   {"OneHitPerTarget", either},
+                                   {"PositionPrediction", either},
+                                   {"DontRemoveEffectOnEnd", {"false", "false", "true"}},
+                                   {"NeedStopToUse", either},
+                                   {"PierceCount", {"0", "3"}},
+                                   {"TargetsCount", {"0", "3", "5"}},
+                                   {"ProjectileRotationSpeed", {"0", "12"}},
+                                   {"ProjectileLifeTime", {"0", "1"}},
+                                   {"Duration", {"0", "2"}},
+                                   {"EffectPeriod", {"0", "0.4", "0.4"}}});
+        yaml += "Angle: 15, SecondRadius: 5, RadiusToTarget: 6, Cooldown: 1, SpellZoneData: {";
+        yaml += Fields({{"ZoneType", {"Circle", "Cone", "Line"}},
+                        {"ZonePosition", {"TargetPosition", "TargetPosition", "CasterPosition", "RandomPosition"}},
+                        {"ActivationType", {"Animation", "Throw", "ActionLogic"}},
+                        {"ActivationDelay", {"0", "0.6"}},
+                        {"ParentToCaster", either},
+                        {"OneHitPerTarget", either}});
+        yaml += "RadiusOrRange: 2.5, Angle: 90}, SpellViewData: {";
+        yaml += Fields({{"AnimationName", {"''", "SkillCast", "JumpAction", "JumpTroughTargetAction"}}, {"NeedParentHitEffect", either}});
+        yaml += "ProjectileSpeed: 12, SpellEffect: '@Glow', ZoneEffect: '@Glow', AuraEffect: '@Glow', HitEffect: '@Spark', StartSpellEffect: '@Spark', DirectedProjectile: '@Spark'}, Effects: [";
+        yaml += RandomRow() + ", ";
+        return yaml + RandomRow() + "]";
+    }
+
+    void Reinforce() {
+        std::erase_if(fighters, [](const Ref<Health>& unit) { return !unit || unit->IsDeath() || IsParked(unit); });
+        if (CountOf(fighters) >= 2 * TeamSize) return;
+        const char* base = OneOf({"MeleeAlly", "MeleeEnemy", "RangedAlly", "RangedEnemy"});
+        const Ref<Health> unit = Place(base, {dice.Range(-5.f, 5.f), 0, dice.Range(4.f, 16.f)});
+        unit->object->Get<PrefabComponent>()->SetAddToPoolOnLevelUnload(true);
+        fighters.push_back(unit);
+        ++lives;
+    }
+
+    void Fight() {
+        Reinforce();
+        const Ref<Health> unit = fighters[dice.Range(0, CountOf(fighters))];
+        if (unit->spellCaster->CurrentSpellCast() && dice.Range(0, 10) == 0) {
+            unit->Death();
+        } else if (dice.Range(0, 3) == 0) {
+            casts += Cast(unit, spells[dice.Range(0, SpellCount)]);
+        }
+        Step();
+    }
+
+    /// What the level flow does, some of it inside the hit that decides a battle.
+    void EndBattle(bool clearsField) {
+        for (const Ref<Health>& unit : clearsField ? fighters : std::vector<Ref<Health>>{}) unit->TechnicDeath();
+        LevelUnload::OnBeforeUnloadScene.Raise();
+        Scenes::Unload("Level");
+        isOver = true;
+    }
+
+    RandomGenerator dice{7};
+    std::vector<int> spells;
+    std::vector<Ref<Health>> fighters;
+    int lives = 0;
+    int casts = 0;
+    bool isOver = false;
+};
+
+TEST_F(LongSpellBrawlTest, NothingFaultsAndNothingOutlivesItsLevel) {
+    AddScene("Level", fmt::format("/Tower: {{from: Units/Base/Unit, position: [0, 0, 10], PrefabComponent: remove, SpawnedUnit: remove, IDComponent: {{ID: {}}}, Health: {{HealthType: Ally, immortal: true}}}}", FighterId));
+    bool endsWithNextDeath = false;
+    Health::OnSomeDeath.Add([&] {
+        if (std::exchange(endsWithNextDeath, false)) EndBattle(true);
+    });
+
+    for (int battle = 0; battle < 20; ++battle) {
+        Scenes::LoadNow("Level");
+        const Ref<Health> tower = Scenes::FindObject("Tower")->Get<Health>();
+        isOver = false;
+        for (int frame = 0; frame < 1500 || CarrierCount() == 0; ++frame) {
+            if (frame % 30 == 0) Cast(tower, spells[dice.Range(0, SpellCount)]);
+            Fight();
+        }
+        if (battle % 2 == 0) EndBattle(false);
+        endsWithNextDeath = !isOver;
+        while (!isOver) Fight();
+        RunFor(1);
+
+        ASSERT_EQ(EffectsManager::KeptEffectCount(), 0) << battle;
+        ASSERT_EQ(CarrierCount(), 0) << battle;
+        ASSERT_THAT(Scenes::FindAll<SummonedUnit>(), IsEmpty()) << battle;
+        for (const auto& holder : Scenes::FindAll<AuraHolder>(Include::Inactive)) ASSERT_EQ(holder->AuraCount(), 0) << battle;
+        for (const auto& caster : Scenes::FindAll<SpellCaster>(Include::Inactive)) ASSERT_EQ(caster->CurrentSpellCast(), nullptr) << battle;
+    }
+    EXPECT_GT(lives, 1000);
+    EXPECT_GT(casts, 3000);
+    std::map<std::string,int> m; for (auto& e : errors) ++m[e.substr(0,28)]; for (auto& [k,v]: m) fmt::print("{} {}\n", v,k); fmt::print("lives {} casts {}\n", lives,casts); // TEMP
+}
+
+}  // namespace
+}  // namespace brimhold
