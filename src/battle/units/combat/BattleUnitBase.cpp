@@ -1,5 +1,6 @@
 #include "battle/units/combat/BattleUnitBase.h"
 
+#include "battle/spells/casting/SpellCaster.h"
 #include "battle/units/animation/AnimationEventsHandler.h"
 #include "battle/units/animation/AnimatorHolder.h"
 #include "battle/units/movement/AfterBattleBehaviourGoToStartPosition.h"
@@ -30,6 +31,7 @@ void BattleUnitBase::OnCreate() {
     health = object->Get<Health>();
     characteristics = object->Get<Characteristics>();
     searchTarget = object->GetInChildren<SearchTarget>(Include::Inactive);
+    if (!spellCaster) spellCaster = object->GetInChildren<SpellCaster>();
     move = object->Get<MoveBase>();
     animatorHolder = object->Get<AnimatorHolder>();
     afterBattleBehaviour = object->Get<AfterBattleBehaviourBase>();

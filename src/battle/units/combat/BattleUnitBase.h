@@ -105,7 +105,7 @@ private:
     bool initialized = false;
     bool isActionAnimationNow = false;
 
-    ENGINE_COMPONENT(BattleUnitBase, Component, (heightMoveMechanic))
+    ENGINE_COMPONENT(BattleUnitBase, Component, (heightMoveMechanic, spellCaster))
 };
 
 }  // namespace brimhold

@@ -1,5 +1,6 @@
 #include "battle/units/combat/MeleUnit.h"
 
+#include "battle/spells/casting/SpellCaster.h"
 #include "battle/units/animation/AnimatorHolder.h"
 #include "battle/units/movement/HeightMoveMechanic.h"
 #include "battle/units/movement/MoveBase.h"
@@ -45,6 +46,9 @@ void MeleUnit::UpdateAttack() {
     }
     if (reach == Reach::Standing) Halt();
     FaceTarget();
+    if (IsCaster() && !spellCaster->CurrentSpellCast()) {
+        spellCaster->StartCastSpellWithAnimation(attackSpellId, spellAttackSourceData, {}, {.ignoreMana = true});
+    }
 }
 
 void MeleUnit::OnFindTarget(Ref<Health> target) {

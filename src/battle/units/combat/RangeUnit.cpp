@@ -1,5 +1,6 @@
 #include "battle/units/combat/RangeUnit.h"
 
+#include "battle/spells/casting/SpellCaster.h"
 #include "battle/units/animation/AnimatorHolder.h"
 #include "battle/units/arrows/AutoArrow.h"
 #include "battle/units/movement/HeightMoveMechanic.h"
@@ -90,7 +91,12 @@ void RangeUnit::OnAnimationEvent(const std::string& eventName) {
 
 void RangeUnit::Shoot() {
     if (!CurrentTargetHealth) return;
-    if (!IsCaster()) ReleaseArrow();
+    if (!IsCaster()) {
+        ReleaseArrow();
+    } else if (!CurrentTargetHealth->IsDeath()) {
+        spellCaster->CastSpell(attackSpellId, spellAttackSourceData, SpellTarget(CurrentTargetHealth),
+                               {.ignoreCooldown = true, .ignoreMana = true});
+    }
     OnShot.Raise();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/units/script/UnitBattleBehaviour.h"
 
+#include "battle/spells/casting/SpellCaster.h"
 #include "battle/units/combat/BattleUnitBase.h"
 #include "battle/units/vitals/Health.h"
 #include "core/FrameUpdateEvent.h"

@@ -60,7 +60,7 @@ private:
     std::optional<float> leftTimeForAction;
     DelayCallManager::DelayCallData deferredAction;
 
-    ENGINE_COMPONENT(UnitBattleBehaviour, Component, (actions, oneCycle))
+    ENGINE_COMPONENT(UnitBattleBehaviour, Component, (actions, oneCycle, spellCaster))
 };
 
 }  // namespace brimhold

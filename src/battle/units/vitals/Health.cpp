@@ -1,6 +1,8 @@
 #include "battle/units/vitals/Health.h"
 
+#include "battle/spells/casting/SpellCaster.h"
 #include "battle/spells/effects/EffectReceiver.h"
+#include "battle/spells/modificators/Modificators.h"
 #include "battle/units/animation/AnimatorHolder.h"
 #include "battle/units/bars/HealthBar.h"
 #include "battle/units/bars/HealthBarColor.h"
@@ -36,6 +38,7 @@ void Health::ForEachBar(Action action) {
 void Health::OnCreate() {
     if (GetInTargetDistanceMultiplier == 0) Log::Error("GetInTargetDistanceMultiplier == 0");
     if (!effectReceiver) effectReceiver = object->GetInChildren<EffectReceiver>();
+    if (!spellCaster) spellCaster = object->GetInChildren<SpellCaster>();
     if (!move) move = object->Get<MoveBase>();
 
     Characteristics()->OnUpdate.Add(this, &Health::OnUpdateCharacteristics);

@@ -162,8 +162,8 @@ private:
 
     ENGINE_COMPONENT(Health, Component,
                      (HealthType, UnitWidth, UnitHeight, GetInTargetDistanceMultiplier, reactOnHit, autoHeal, immortal,
-                      nonTarget, saveKey, healEffect, effectReceiver, move, shield, healthBar, healthBarCanvas,
-                      OnDeathSceneEvent))
+                      nonTarget, saveKey, healEffect, effectReceiver, spellCaster, move, shield, modificators,
+                      healthBar, healthBarCanvas, OnDeathSceneEvent))
 };
 
 }  // namespace brimhold
