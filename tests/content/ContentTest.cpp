@@ -37,6 +37,7 @@ constexpr IdField IdFields[] = {
     {"AttackEffect", Spell},
     {"SpellsList.Spells", Spell},
     {"SpawnUnitId", None},
+    {"SpawnObjectID", Summon},
     {"CharacteristicID", Characteristic},
     {"Cost", Resource},
     {"ResourceType", Resource},
@@ -58,7 +59,7 @@ constexpr IdField IdFields[] = {
 bool NamesSounds(std::string path) {
     for (char& letter : path) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return path.ends_with("sound") || path.ends_with("sounds") || path.ends_with("soundname") ||
-           path.ends_with(".sounddata.volumes");
+           path.ends_with(".sounddata.volumes") || path.find(".spellsounddata.") != std::string::npos;
 }
 
 /// Loads all content and lists what is wrong with it. Loading finds missing templates, sprites and models by itself;

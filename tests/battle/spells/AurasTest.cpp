@@ -1,13 +1,14 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/auras/Aura.h"
 #include "battle/spells/auras/AuraHolder.h"
 #include "battle/units/vitals/Mana.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class AurasTest : public SpellTest {
 protected:
@@ -18,7 +19,8 @@ protected:
 };
 
 TEST_F(AurasTest, AnAuraPulsesWithinItsReachForItsDurationAndPaysForEachPulse) {
-    const int aura = AuraSpell("Duration: 7, EffectPeriod: 2, ManaCostUse: 5, ManaCostPerTick: 20, "s + Hurts10);
+    const int aura =
+        AuraSpell(fmt::format("Duration: 7, EffectPeriod: 2, ManaCostUse: 5, ManaCostPerTick: 20, {}", Hurts10));
     const Ref<Health> mage = Mage(0, 0), near = Enemy(0, 2.9f), far = Enemy(3.2f, 0);
     int pulses = 0;
     HolderOf(mage)->OnAuraSuccessTickAction.Add([&] { ++pulses; });

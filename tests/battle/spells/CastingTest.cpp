@@ -1,23 +1,29 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/zones/SpellZone.h"
 #include "battle/units/vitals/Mana.h"
 #include "core/ApplicationLoader.h"
 #include "data/pool/PrefabsManager.h"
 #include "engine/navigation/NavAgent.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
 
 class CastingTest : public SpellTest {
 protected:
     int Bolt(const std::string& animation = "''", const std::string& more = "") {
-        return Spell(fmt::format("AttackType: Single, AutoTarget: true, {}, SpellViewData: {{ProjectileSpeed: 20, AnimationName: {}}}{}", Hurts10, animation, more));
+        return Spell(fmt::format(
+            "AttackType: Single, AutoTarget: true, {}, SpellViewData: {{ProjectileSpeed: 20, AnimationName: {}}}{}",
+            Hurts10, animation, more));
     }
     int Blast(const std::string& animation, const std::string& zone = "", const std::string& more = "") {
-        return Spell(fmt::format("AttackType: Zone, {}, SpellZoneData: {{RadiusOrRange: 1, {}}}, SpellViewData: {{AnimationName: {}}}{}", Hurts10, zone, animation, more));
+        return Spell(fmt::format(
+            "AttackType: Zone, {}, SpellZoneData: {{RadiusOrRange: 1, {}}}, SpellViewData: {{AnimationName: {}}}{}",
+            Hurts10, zone, animation, more));
     }
 
     /// Notes the caster's events in `events`.
@@ -62,7 +68,8 @@ TEST_F(CastingTest, ACastNeedsATargetInRangeManaAndNoCooldownAndOnlyThenCostsAny
 }
 
 TEST_F(CastingTest, SpellsThatNothingCanDeliverAreLoggedAndRefused) {
-    const int broken[] = {4242, Spell("AttackType: Splash, "s + Hurts10), Spell("AttackType: TargetSplash, "s + Hurts10),
+    const int broken[] = {4242, Spell(fmt::format("AttackType: Splash, {}", Hurts10)),
+                          Spell(fmt::format("AttackType: TargetSplash, {}", Hurts10)),
                           Blast("''", "ActivationType: Throw"), Blast("''", "ActivationType: ActionLogic")};
     const Ref<Health> caster = Ally(0, 0), enemy = Enemy(0, 3);
     for (const int spell : broken) {
@@ -165,8 +172,12 @@ TEST_F(CastingTest, ACastThatOutlastsItsLimitIsEndedUnreleased) {
 }
 
 TEST_F(CastingTest, ADashHitsAllInItsWayOnceAndEndsBehindItsTarget) {
-    const int dash = Blast("JumpTroughTargetAction", "ZonePosition: CasterPosition, ParentToCaster: true, ActivationType: ActionLogic, OneHitPerTarget: true", ", Duration: 1, EffectPeriod: 0.1");
-    const Ref<Health> caster = Watched(Ally(0, 0)), between = Enemy(0.9f, 2.5f), target = Enemy(0, 5), aside = Enemy(3, 3);
+    const int dash =
+        Blast("JumpTroughTargetAction",
+              "ZonePosition: CasterPosition, ParentToCaster: true, ActivationType: ActionLogic, OneHitPerTarget: true",
+              ", Duration: 1, EffectPeriod: 0.1");
+    const Ref<Health> caster = Watched(Ally(0, 0)), between = Enemy(0.9f, 2.5f), target = Enemy(0, 5),
+                      aside = Enemy(3, 3);
     ASSERT_TRUE(Cast(caster, dash, target) && RunToEndOfCast(caster));
     EXPECT_EQ(events, "start cast end");
     EXPECT_THAT(HealthOf({between, target, aside}), ElementsAre(90, 90, 100));

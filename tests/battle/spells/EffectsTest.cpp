@@ -1,4 +1,3 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/effects/Effect.h"
 #include "battle/spells/records/SpellDataExtensions.h"
 #include "battle/units/movement/MoveBase.h"
@@ -8,18 +7,24 @@
 #include "core/PauseManager.h"
 #include "data/pool/PrefabsManager.h"
 #include "engine/physics/Collider.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 class EffectsTest : public SpellTest {
 protected:
     int Rows(const std::string& rows, const std::string& more = "") { return Spell("Effects: [" + rows + "]" + more); }
     static std::shared_ptr<Effect> Only(Ref<Health> unit) { return unit->effectReceiver->GetAllEffects().at(0); }
-    static float Speed(Ref<Health> unit) { return unit->Characteristics()->GetCharacteristic(CharacteristicIds::MoveSpeed); }
+    static float Speed(Ref<Health> unit) {
+        return unit->Characteristics()->GetCharacteristic(CharacteristicIds::MoveSpeed);
+    }
 };
 
 TEST_F(EffectsTest, DamageScalesWithPowerExtraPowerAndCrits) {
@@ -34,14 +39,16 @@ TEST_F(EffectsTest, DamageScalesWithPowerExtraPowerAndCrits) {
         source.CritChance = c.critChance;
         source.CritPower = 50;
         const Ref<Health> victim = Enemy(0, 5);
-        victim->effectReceiver->AddEffects({{.IgnorePower = c.ignorePower, .Value = 10}}, source, false, {c.extraPower});
+        victim->effectReceiver->AddEffects({{.IgnorePower = c.ignorePower, .Value = 10}}, source, false,
+                                           {c.extraPower});
         EXPECT_EQ(100 - victim->CurrentHealth(), c.lost);
         EXPECT_EQ(EffectsManager::KeptEffectCount(), 0);
     }
 }
 
 TEST_F(EffectsTest, ALastingEffectTicksEachSecondOfGameTimeUntilItEnds) {
-    const int burn = Rows("{Value: 10, Duration: 2.5, ParticleEffect: '@Glow'}, {Duration: 1.5, ParticleEffect: '@Glow'}");
+    const int burn =
+        Rows("{Value: 10, Duration: 2.5, ParticleEffect: '@Glow'}, {Duration: 1.5, ParticleEffect: '@Glow'}");
     const Ref<Health> victim = Enemy(0, 5);
     Apply(Ally(0, 0), burn, victim);
     EXPECT_EQ(victim->CurrentHealth(), 90);
@@ -66,7 +73,11 @@ TEST_F(EffectsTest, HitsStackUpToTheCapAndThenStartOver) {
     } cases[] = {{"UpdateAllEffect", 2, 5}, {"UpdateValue", 2, 5},  {"UpdateDuration", 2, 5},
                  {"AddValue", 6, 5},        {"AddDuration", 2, 15}, {"AddAllValues", 6, 15}};
     for (const auto& c : cases) {
-        const EffectData row{.Duration = 5, .SkipTickOnAply = true, .Value = 2, .StackingType = *EnumFromName<StackingType>(c.stacking), .MaxStackCount = 3};
+        const EffectData row{.Duration = 5,
+                             .SkipTickOnAply = true,
+                             .Value = 2,
+                             .StackingType = *EnumFromName<StackingType>(c.stacking),
+                             .MaxStackCount = 3};
         const Ref<Health> victim = Enemy(0, 5);
         const auto hit = [&] { victim->effectReceiver->AddEffects({row}, SourceOf(victim)); };
         hit();
@@ -95,7 +106,9 @@ TEST_F(EffectsTest, StackingAfterTheTicksHaveUsedUpTheTimeKeepsTheEnd) {
 }
 
 TEST_F(EffectsTest, ARowOfAnotherTypeOrWithoutDurationEndsTheRunningOne) {
-    const int slow = Rows("{Type: CharacteristicChange, Duration: 9, ParticleEffect: '@Glow', AdditionalComponents: {CharacteristicBoostList: {MoveSpeed: -1}}}");
+    const int slow = Rows(
+        "{Type: CharacteristicChange, Duration: 9, ParticleEffect: '@Glow', AdditionalComponents: "
+        "{CharacteristicBoostList: {MoveSpeed: -1}}}");
     const int replacements[] = {Rows("{Value: 1, Duration: 0.5}"), Rows("{Type: CharacteristicChange}")};
     const Ref<Health> source = Ally(0, 0), victim = Enemy(0, 5);
     for (const int replacement : replacements) {
@@ -153,7 +166,8 @@ TEST_F(EffectsTest, ACastersDeathEndsItsEffectsUnlessTheyWereMadeToOutlastIt) {
 }
 
 TEST_F(EffectsTest, TheFirstRowPicksTheTargets) {
-    const Ref<Health> ally = Ally(0, 0), mage = Mage(2, 0), enemy = Enemy(0, 3), hurt = Enemy(2, 3), dying = Enemy(4, 3);
+    const Ref<Health> ally = Ally(0, 0), mage = Mage(2, 0), enemy = Enemy(0, 3), hurt = Enemy(2, 3),
+                      dying = Enemy(4, 3);
     hurt->ChangeHealth(-10);
     dying->ChangeHealth(-90);
     mage->object->Get<Mana>()->ChangeValue(-5);
@@ -179,14 +193,17 @@ TEST_F(EffectsTest, TheFirstRowPicksTheTargets) {
     for (const auto& c : cases) {
         const SpellData spell{.Target = c.target, .IgnoreCasterTarget = c.ignoreCaster, .Effects = {{.Type = c.type}}};
         std::vector<Ref<Health>> picked;
-        for (const auto& each : EffectsManager::GetTarget(spell, c.caster->HealthType, all, c.caster).Targets()) picked.push_back(each.health);
+        for (const auto& each : EffectsManager::GetTarget(spell, c.caster->HealthType, all, c.caster).Targets())
+            picked.push_back(each.health);
         EXPECT_EQ(picked, c.picked) << &c - cases;
     }
     EXPECT_FALSE(EffectsManager::GetTarget({.Target = All}, Ally, all, ally).IsAvailableTarget());
 }
 
 TEST_F(EffectsTest, HealingManaAndDrainRestoreWhatTheySay) {
-    const int restore = Rows("{Type: CastSpell}, {Type: Heal, Value: 0.1, IsPercent: true}, {Type: Heal, Value: 5}, {Type: ManaRestore, Value: 0.2, IsPercent: true}");
+    const int restore = Rows(
+        "{Type: CastSpell}, {Type: Heal, Value: 0.1, IsPercent: true}, {Type: Heal, Value: 5}, {Type: ManaRestore, "
+        "Value: 0.2, IsPercent: true}");
     const int drain = Rows("{Type: Vampirism, Value: 500, AdditionalValue: 0.3}");
     const Ref<Health> mage = Mage(0, 0);
     const Ref<Mana> mana = mage->object->Get<Mana>();
@@ -203,7 +220,9 @@ TEST_F(EffectsTest, HealingManaAndDrainRestoreWhatTheySay) {
 }
 
 TEST_F(EffectsTest, ABoostGrowsWithItsStacksAndGoesWithThem) {
-    const int haste = Rows("{Type: CharacteristicChange, Duration: 1, StackingType: AddValue, MaxStackCount: 5, AdditionalComponents: {CharacteristicBoostList: {MoveSpeed: 0.25}}}");
+    const int haste = Rows(
+        "{Type: CharacteristicChange, Duration: 1, StackingType: AddValue, MaxStackCount: 5, AdditionalComponents: "
+        "{CharacteristicBoostList: {MoveSpeed: 0.25}}}");
     const Ref<Health> unit = Ally(0, 0);
     for (int hit = 0; hit < 3; ++hit) Apply(unit, haste, unit);
     EXPECT_EQ(Speed(unit), 2.75f);
@@ -244,8 +263,10 @@ TEST_F(EffectsTest, SummonsJoinTheSourceAreReplacedByASecondCastAndDieWithTheEff
 
 TEST_F(EffectsTest, SummonsAppearAtTheSpawnPointsRegisteredForTheSpell) {
     const int summon = Rows(fmt::format("{{Type: Summon, Value: 3, Duration: 2, SpawnObjectID: {}}}", SummonId));
-    Spawn("SceneObjectsRegistry: {ID: nest, components: [A, B]}\n/A: {position: [-3, 0, 4]}\n/B: {position: [3, 0, 4]}");
-    const auto registry = fmt::format("/Caster: {{SpellRegistryObjects: {{data: {{{}: nest}}}}, SpellCaster: {{SpellRegistryObjects: .}}}}", summon);
+    Spawn(
+        "SceneObjectsRegistry: {ID: nest, components: [A, B]}\n/A: {position: [-3, 0, 4]}\n/B: {position: [3, 0, 4]}");
+    const auto registry = fmt::format(
+        "/Caster: {{SpellRegistryObjects: {{data: {{{}: nest}}}}, SpellCaster: {{SpellRegistryObjects: .}}}}", summon);
     ASSERT_TRUE(Cast(Dummy(HealthType::Ally, {}, registry), summon));
 
     std::vector<float> sides;

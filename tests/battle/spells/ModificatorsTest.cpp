@@ -1,13 +1,18 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/modificators/Modificators.h"
+
 #include "battle/spells/records/SpellDataExtensions.h"
 #include "engine/content/ContentFiles.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class ModificatorsTest : public SpellTest {
 protected:
@@ -33,7 +38,8 @@ TEST_F(ModificatorsTest, ReplacesThenAddsThenScalesOnce) {
         {"[{Value: 6, Replace: true}, {Value: 4, Replace: true}]", 6},
         {"[{Value: 6, Replace: true, ReplaceResolveType: LowerValue}, {Value: 4, Replace: true}, {Value: 1}]", 5},
         {"[{Value: 4, Replace: true, ReplaceResolveType: LowerValue},"
-         " {Value: 6, Replace: true, ReplaceResolveType: HigherValue}]", 6},
+         " {Value: 6, Replace: true, ReplaceResolveType: HigherValue}]",
+         6},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Modificators::CalculateValue(10, List(c.list), DataType::SpellData).value, c.expected) << c.list;

@@ -1,18 +1,20 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/projectiles/Projectile.h"
 #include "battle/spells/projectiles/ProjectileZone.h"
 #include "core/LevelUnload.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class ProjectilesTest : public SpellTest {
 protected:
     int Shot(const std::string& fields) {
-        return Spell(fields + ", " + Hurts10 + ", SpellViewData: {ProjectileSpeed: 10, SpellEffect: '@Glow', HitEffect: '@Spark'}");
+        return Spell(fields + ", " + Hurts10 +
+                     ", SpellViewData: {ProjectileSpeed: 10, SpellEffect: '@Glow', HitEffect: '@Spark'}");
     }
     /// Runs until all is over, and expects no view to stay behind.
     void Settle() {
@@ -26,8 +28,9 @@ protected:
 };
 
 TEST_F(ProjectilesTest, AHomingShotPassesOthersAndFollowsItsTarget) {
-    const int shots[] = {Shot("AttackType: Single, AutoTarget: true, PierceCount: 5"),
-                         Shot("AttackType: Single, AutoTarget: true, ProjectileRotationSpeed: 12, ProjectileStartRandomRotation: true")};
+    const int shots[] = {
+        Shot("AttackType: Single, AutoTarget: true, PierceCount: 5"),
+        Shot("AttackType: Single, AutoTarget: true, ProjectileRotationSpeed: 12, ProjectileStartRandomRotation: true")};
     const Ref<Health> caster = Ally(0, 0), between = Enemy(0, 2), target = Enemy(0, 8);
     for (const int shot : shots) {
         Cast(caster, shot, target);
@@ -88,7 +91,8 @@ TEST_F(ProjectilesTest, AFanSpreadsToBothSidesAndMayShareItsVictims) {
     const Ref<Health> caster = Ally(0, 0), close = Enemy(0, 1.5f);
     Cast(caster, fan);
     std::vector<int> yaws;
-    for (const auto& each : Scenes::FindAll<Projectile>()) yaws.push_back(RoundToInt(YawOf(each->transform->Forward()) / 10));
+    for (const auto& each : Scenes::FindAll<Projectile>())
+        yaws.push_back(RoundToInt(YawOf(each->transform->Forward()) / 10));
     EXPECT_THAT(yaws, ElementsAre(0, -1, 1, -2, 2));
     Settle();
     EXPECT_EQ(close->CurrentHealth(), 50);
@@ -99,7 +103,9 @@ TEST_F(ProjectilesTest, AFanSpreadsToBothSidesAndMayShareItsVictims) {
 }
 
 TEST_F(ProjectilesTest, AHomingVolleyServesTheNearestAndTakesAMainTargetAsAListOfOne) {
-    const int volley = Shot("AttackType: MultiTarget, AutoTarget: true, TargetsCount: 3, SecondRadius: 4.5, RadiusToTarget: 9, AdditionalTargetsEffectPower: 0.5");
+    const int volley = Shot(
+        "AttackType: MultiTarget, AutoTarget: true, TargetsCount: 3, SecondRadius: 4.5, RadiusToTarget: 9, "
+        "AdditionalTargetsEffectPower: 0.5");
     const Ref<Health> caster = Ally(0, 0);
     const std::vector enemies{Enemy(0, 3), Enemy(4, 0), Enemy(-5, 0), Enemy(0, 6)};
     Cast(caster, volley);
@@ -109,7 +115,8 @@ TEST_F(ProjectilesTest, AHomingVolleyServesTheNearestAndTakesAMainTargetAsAListO
 }
 
 TEST_F(ProjectilesTest, AChainHopsToTheNearestUnhitAndDoesNotCountALostHop) {
-    const int chain = Shot("AttackType: Bounce, AutoTarget: true, TargetsCount: 3, SecondRadius: 4, AdditionalTargetsEffectPower: 0.5");
+    const int chain = Shot(
+        "AttackType: Bounce, AutoTarget: true, TargetsCount: 3, SecondRadius: 4, AdditionalTargetsEffectPower: 0.5");
     const Ref<Health> caster = Ally(0, 0);
     const std::vector enemies{Enemy(0, 3), Enemy(0, 5), Enemy(2, 6), Enemy(2, 8), Enemy(2, 10)};
     Cast(caster, chain);

@@ -1,14 +1,13 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/auras/AuraHolder.h"
 #include "battle/units/summons/SummonedUnit.h"
 #include "core/LevelUnload.h"
 #include "data/pool/PrefabsManager.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::IsEmpty;
 
 /// Fighters who also cast whatever a seeded generator has made up, sensible or not.
 class LongSpellBrawlTest : public SpellTest {
@@ -20,7 +19,9 @@ protected:
         for (int count = 0; count < SpellCount; ++count) spells.push_back(Spell(RandomSpell()));
     }
 
-    const char* OneOf(std::initializer_list<const char*> choices) { return choices.begin()[dice.Range(0, CountOf(choices))]; }
+    const char* OneOf(std::initializer_list<const char*> choices) {
+        return choices.begin()[dice.Range(0, CountOf(choices))];
+    }
     std::string Fields(std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> fields) {
         std::string yaml;
         for (const auto& [name, choices] : fields) yaml += fmt::format("{}: {}, ", name, OneOf(choices));
@@ -28,14 +29,17 @@ protected:
     }
 
     std::string RandomRow() {
-        const std::string type = OneOf({"Damage", "Damage", "Damage", "Vampirism", "Heal", "ManaRestore", "CharacteristicChange", "Shield", "Earthquake", "Push", "Summon"});
+        const std::string type = OneOf({"Damage", "Damage", "Damage", "Vampirism", "Heal", "ManaRestore",
+                                        "CharacteristicChange", "Shield", "Earthquake", "Push", "Summon"});
         const bool isSmall = type == "Summon" || type == "Push";
-        return fmt::format("{{Type: {}, Value: {}, SpawnObjectID: {}, ", type, isSmall ? "1" : OneOf({"5", "30", "200"}), SummonId) +
+        return fmt::format("{{Type: {}, Value: {}, SpawnObjectID: {}, ", type,
+                           isSmall ? "1" : OneOf({"5", "30", "200"}), SummonId) +
                Fields({{"Duration", {"0", "0", "0.5", "2.5", "-1"}},
                        {"SkipTickOnAply", {"false", "true"}},
                        {"StackingType", {"UpdateAllEffect", "AddValue", "AddDuration", "AddAllValues"}},
                        {"ParticleEffect", {"~", "'@Glow'"}}}) +
-               "AdditionalValue: 0.3, MaxStackCount: 3, AdditionalComponents: {CharacteristicBoostList: {MoveSpeed: -20%}}}";
+               "AdditionalValue: 0.3, MaxStackCount: 3, AdditionalComponents: {CharacteristicBoostList: {MoveSpeed: "
+               "-20%}}}";
     }
 
     std::string RandomSpell() {
@@ -61,8 +65,11 @@ protected:
                         {"ParentToCaster", either},
                         {"OneHitPerTarget", either}});
         yaml += "RadiusOrRange: 2.5, Angle: 90}, SpellViewData: {";
-        yaml += Fields({{"AnimationName", {"''", "SkillCast", "JumpAction", "JumpTroughTargetAction"}}, {"NeedParentHitEffect", either}});
-        yaml += "ProjectileSpeed: 12, SpellEffect: '@Glow', ZoneEffect: '@Glow', AuraEffect: '@Glow', HitEffect: '@Spark', StartSpellEffect: '@Spark', DirectedProjectile: '@Spark'}, Effects: [";
+        yaml += Fields({{"AnimationName", {"''", "SkillCast", "JumpAction", "JumpTroughTargetAction"}},
+                        {"NeedParentHitEffect", either}});
+        yaml +=
+            "ProjectileSpeed: 12, SpellEffect: '@Glow', ZoneEffect: '@Glow', AuraEffect: '@Glow', HitEffect: '@Spark', "
+            "StartSpellEffect: '@Spark', DirectedProjectile: '@Spark'}, Effects: [";
         yaml += RandomRow() + ", ";
         return yaml + RandomRow() + "]";
     }
@@ -105,7 +112,10 @@ protected:
 };
 
 TEST_F(LongSpellBrawlTest, NothingFaultsAndNothingOutlivesItsLevel) {
-    AddScene("Level", fmt::format("/Tower: {{from: Units/Base/Unit, position: [0, 0, 10], PrefabComponent: remove, SpawnedUnit: remove, IDComponent: {{ID: {}}}, Health: {{HealthType: Ally, immortal: true}}}}", FighterId));
+    AddScene("Level",
+             fmt::format("/Tower: {{from: Units/Base/Unit, position: [0, 0, 10], PrefabComponent: remove, SpawnedUnit: "
+                         "remove, IDComponent: {{ID: {}}}, Health: {{HealthType: Ally, immortal: true}}}}",
+                         FighterId));
     bool endsWithNextDeath = false;
     Health::OnSomeDeath.Add([&] {
         if (std::exchange(endsWithNextDeath, false)) EndBattle(true);
@@ -127,12 +137,13 @@ TEST_F(LongSpellBrawlTest, NothingFaultsAndNothingOutlivesItsLevel) {
         ASSERT_EQ(EffectsManager::KeptEffectCount(), 0) << battle;
         ASSERT_EQ(CarrierCount(), 0) << battle;
         ASSERT_THAT(Scenes::FindAll<SummonedUnit>(), IsEmpty()) << battle;
-        for (const auto& holder : Scenes::FindAll<AuraHolder>(Include::Inactive)) ASSERT_EQ(holder->AuraCount(), 0) << battle;
-        for (const auto& caster : Scenes::FindAll<SpellCaster>(Include::Inactive)) ASSERT_EQ(caster->CurrentSpellCast(), nullptr) << battle;
+        for (const auto& holder : Scenes::FindAll<AuraHolder>(Include::Inactive))
+            ASSERT_EQ(holder->AuraCount(), 0) << battle;
+        for (const auto& caster : Scenes::FindAll<SpellCaster>(Include::Inactive))
+            ASSERT_EQ(caster->CurrentSpellCast(), nullptr) << battle;
     }
     EXPECT_GT(lives, 1000);
     EXPECT_GT(casts, 3000);
-    std::map<std::string,int> m; for (auto& e : errors) ++m[e.substr(0,28)]; for (auto& [k,v]: m) fmt::print("{} {}\n", v,k); fmt::print("lives {} casts {}\n", lives,casts); // TEMP
 }
 
 }  // namespace

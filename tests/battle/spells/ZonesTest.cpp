@@ -1,15 +1,16 @@
-#include "battle/spells/SpellTest.h"
 #include "battle/spells/zones/SpellZone.h"
 #include "battle/units/movement/MoveBase.h"
 #include "core/PauseManager.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/render/WorldText.h"
+#include "support/SpellTest.h"
 
 namespace brimhold {
 namespace {
 
-using namespace testing;
-using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class ZonesTest : public SpellTest {
 protected:
@@ -70,7 +71,9 @@ TEST_F(ZonesTest, OnlyAnEnemysZoneWarnsButAllCountDown) {
         const Ref<SceneObject> zone = Scenes::Find<SpellZone>()->object;
         const Ref<WorldSprite> marker = zone->GetInChildren<WorldSprite>();
         ASSERT_EQ(static_cast<bool>(marker), caster == enemy);
-        if (marker) { EXPECT_FLOAT_EQ(marker->size->x * marker->transform->WorldScale().x, 4); }
+        if (marker) {
+            EXPECT_FLOAT_EQ(marker->size->x * marker->transform->WorldScale().x, 4);
+        }
 
         for (const char* shown : {"3", "2", "1"}) {
             RunFor(0.4f);

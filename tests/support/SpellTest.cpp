@@ -1,4 +1,4 @@
-#include "battle/spells/SpellTest.h"
+#include "support/SpellTest.h"
 
 #include "battle/spells/records/SpellDataExtensions.h"
 
@@ -6,11 +6,20 @@ namespace brimhold {
 
 SpellTest::SpellTest() {
     AddShippedEntities("Settings/Projectiles");
+    AddTemplates();
+    AddEntities(fmt::format("{}: {{CharacteristicBoostList: {{MaxHealth: 100, MaxMana: 50}}}}\n", MageId) +
+                fmt::format("{}: {{from: {}, Type: Summon, PrefabData: '@Pet'}}", SummonId, FighterId));
+}
+
+void SpellTest::Restart() {
+    ArenaTest::Restart();
+    AddTemplates();
+}
+
+void SpellTest::AddTemplates() {
     AddTemplate("Spark", "PrefabComponent: {CanPool: true}\nAutoDestroy: {destroyTime: 0.5}");
     AddTemplate("Glow", "PrefabComponent: {CanPool: true}");
     AddTemplate("Pet", fmt::format("from: Units/Base/Summon\nIDComponent: {{ID: {}}}", SummonId));
-    AddEntities(fmt::format("{}: {{CharacteristicBoostList: {{MaxHealth: 100, MaxMana: 50}}}}\n", MageId) +
-                fmt::format("{}: {{from: {}, Type: Summon, PrefabData: '@Pet'}}", SummonId, FighterId));
 }
 
 int SpellTest::Spell(const std::string& fields) {

@@ -21,6 +21,7 @@ protected:
     static constexpr const char* Hurts10 = "Target: Enemy, Effects: [{Type: Damage, Value: 10}]";
 
     SpellTest();
+    void Restart() override;
 
     /// Adds a spell with these fields of `SpellData`, and returns its id.
     int Spell(const std::string& fields);
@@ -44,6 +45,8 @@ protected:
     static std::vector<Ref<Transform>> Views(const std::string& name);
 
 private:
+    static void AddTemplates();
+
     int lastSpellId = 1000;
 };
 
