@@ -8,6 +8,7 @@ void BindLayers();
 
 // Each has a file of its own in bindings/.
 void BindErrorReports();
+void BindQuests();
 void BindSaveStore();
 void BindWindows();
 

@@ -1,10 +1,12 @@
 #include "app/StartGame.h"
 
 #include "app/Bindings.h"
+#include "battle/flow/loot/DropManager.h"
 #include "core/ApplicationLoader.h"
 #include "data/FixGameRun.h"
 #include "data/entities/EntitiesDataManager.h"
 #include "engine/scene/Scenes.h"
+#include "meta/quests/QuestManager.h"
 #include "services/ServerRefreshTimer.h"
 #include "services/SpriteManager.h"
 #include "services/analytics/Analytics.h"
@@ -24,8 +26,11 @@ void StartServices() {
     Stock::Initialization();
     ServerRefreshTimer::Init();
     WindowManager::Initialization();
+    DropManager::Initialization();
     Analytics::Initialization();
     GraphicsSettings::Initialization();
+    // A save file without the quests' record counts as damaged, so this one must not wait for its first use.
+    QuestManager::Initialization();
 }
 
 void StartFirstLevel() {

@@ -44,7 +44,9 @@ void QuestTarget::OutlineDeactivate() {
 }
 
 void QuestTarget::CheckUniq() const {
-    const auto sharesName = [&](Ref<QuestTarget> other) { return other.Get() != this && other->UniqueName == UniqueName; };
+    const auto sharesName = [&](Ref<QuestTarget> other) {
+        return other.Get() != this && other->UniqueName == UniqueName;
+    };
     if (!UniqueName.empty() && std::ranges::any_of(Scenes::FindAll<QuestTarget>(Include::Inactive), sharesName)) {
         return Log::Error("Not unique name");
     }

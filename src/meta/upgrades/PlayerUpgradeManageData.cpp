@@ -69,7 +69,8 @@ PlayerUpgradeManageData::Level PlayerUpgradeManageData::GetData(int characterist
 }
 
 const PlayerUpgradeValueData& PlayerUpgradeManageData::GetDataComponent(int characteristicId) const {
-    const auto row = std::ranges::find(CharacteristicsData, characteristicId, &PlayerUpgradeValueData::CharacteristicID);
+    const auto row =
+        std::ranges::find(CharacteristicsData, characteristicId, &PlayerUpgradeValueData::CharacteristicID);
     return row == CharacteristicsData.end() ? DefaultRecord<PlayerUpgradeValueData> : *row;
 }
 

@@ -15,8 +15,9 @@ class WorldText;
 
 namespace brimhold {
 
-/// One visible piece of loot. It bursts out, and then lies on the ground or flies off to be collected, all on game time.
-/// Its object also carries a `RigidBody` and a `BoxCollider`. An `index` is its turn among the objects of one drop.
+/// One visible piece of loot. It bursts out, and then lies on the ground or flies off to be collected, all on game
+/// time. Its object also carries a `RigidBody` and a `BoxCollider`. An `index` is its turn among the objects of one
+/// drop.
 class DropObject : public Component {
 public:
     /// Begins a life, and undoes what an earlier one left behind.

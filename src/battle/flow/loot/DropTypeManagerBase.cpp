@@ -21,7 +21,8 @@ int ObjectCount(int count, const DropObjectData& data, const DropLootSourceData&
     if (data.DropPackCountEqualsCount) return std::min(count, DropObjectManager::MaxObjectsByCount);
     if (!data.DropPack) return 0;
     if (!data.DropAddOnlyWhenTake) {
-        return SaturatingAdd(RoundToInt(source.UnitNetWorth), RoundToInt(source.ResourceCoef / ResourceCoefPerExtraPack));
+        return SaturatingAdd(RoundToInt(source.UnitNetWorth),
+                             RoundToInt(source.ResourceCoef / ResourceCoefPerExtraPack));
     }
     const int packsPerNetWorth = std::clamp(RoundToInt(source.ResourceCoef / 2), 1, MaxPacksPerNetWorth);
     return std::min(RoundToInt(source.UnitNetWorth * static_cast<float>(packsPerNetWorth)), MaxPacksToTake);

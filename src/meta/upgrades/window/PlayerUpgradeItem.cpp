@@ -44,9 +44,8 @@ void PlayerUpgradeItem::Init(int id, const Sprite& sprite, std::string title) {
     UpdateMaxLevelItem();
 
     upgradeButton->onClick.Add(this, [this] { OnUpgradeClick.Raise(characteristicId); });
-    tipButton->onClick.Add(this, [this] {
-        OnTipClick.Raise(characteristicId, iconImage->transform->Position() + TipOffset);
-    });
+    tipButton->onClick.Add(
+        this, [this] { OnTipClick.Raise(characteristicId, iconImage->transform->Position() + TipOffset); });
 }
 
 void PlayerUpgradeItem::UpdateItem(int level, float currValue, float nextValue, bool percent) {
@@ -63,7 +62,8 @@ void PlayerUpgradeItem::UpdateCostItem(const CostData& price) {
     ShowPrice(*costItem, price, 0, layout.scale);
     ShowPrice(*additionalCostItem, price, 1, layout.scale);
 
-    upgradeButtonActive->ActiveButton(UpgradesManager::CanUpgradeToNextLevel(characteristicId) && Stock::IsEnough(price));
+    upgradeButtonActive->ActiveButton(UpgradesManager::CanUpgradeToNextLevel(characteristicId) &&
+                                      Stock::IsEnough(price));
     UpdateMaxLevelItem();
 }
 
