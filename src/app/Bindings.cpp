@@ -7,6 +7,7 @@ void BindLayers() {
     BindSaveStore();
     BindQuests();
     BindWindows();
+    BindLevelFlow();
 }
 
 }  // namespace brimhold

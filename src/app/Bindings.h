@@ -11,5 +11,6 @@ void BindErrorReports();
 void BindQuests();
 void BindSaveStore();
 void BindWindows();
+void BindLevelFlow();
 
 }  // namespace brimhold

@@ -1,3 +1,5 @@
+#include "battle/flow/InGameManager.h"
+#include "battle/flow/levels/LevelsManager.h"
 #include "core/PauseManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/commands/Commands.h"
@@ -6,6 +8,8 @@
 namespace brimhold {
 
 void AddProgressFields(Playtest& playtest) {
+    playtest.AddStateField("level", &LevelsManager::CurrentLevel);
+    playtest.AddStateField("battle", &InGameManager::IsGameNow);
     playtest.AddStateField("paused", &PauseManager::IsPause);
     playtest.AddStateField("stock", [] {
         auto stock = Playtest::Json::object();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "battle/flow/hud/BarPanel.h"
+
+namespace brimhold {
+
+/// The share of the level's enemies that is still to be killed.
+class WavePanel : public BarPanel {
+private:
+    void OnStart() override;
+    void ResetBar() { GlideTo(1); }
+    void UpdateBar();
+
+    ENGINE_COMPONENT(WavePanel, BarPanel, ())
+};
+
+}  // namespace brimhold
