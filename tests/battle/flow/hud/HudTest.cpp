@@ -1,0 +1,100 @@
+#include "battle/flow/InGameLevelManager.h"
+#include "battle/flow/InGameManager.h"
+#include "battle/flow/army/PlayerUnitSpawner.h"
+#include "battle/flow/hud/HUDComponent.h"
+#include "battle/flow/hud/HealthPanelItem.h"
+#include "battle/units/combat/SpawnedUnit.h"
+#include "battle/units/vitals/Health.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "support/LevelTest.h"
+#include "ui/windows/WindowManager.h"
+
+namespace brimhold {
+namespace {
+
+class HudTest : public LevelTest {
+protected:
+    HudTest() { Launch(); }
+
+    static Ref<SceneObject> Part(std::string_view path) { return HUDComponent::Instance()->transform->Find(path)->object; }
+    static float Bar(std::string_view path) { return Part(path)->Get<Slider>()->Value(); }
+    static std::string Label(std::string_view path) { return Part(path)->GetInChildren<Text>()->text; }
+};
+
+TEST_F(HudTest, ItAppearsWhenTheLoadingWindowCloses) {
+    const Ref<CanvasGroup> group = Part(".")->Get<CanvasGroup>();
+    StartQuietBattle();
+    RunFor(0.5f);
+    EXPECT_EQ(group->alpha, 0);
+    WindowManager::OnCloseWindow.Raise(WindowType::LoadingWindow);
+    RunFor(0.5f);
+    EXPECT_EQ(group->alpha, 1);
+}
+
+TEST_F(HudTest, ItFollowsTheBattleAndStartsTheNextAfresh) {
+    StartQuietBattle();
+    Wall().ChangeHealth(-250.5f);
+    Kill(AddEnemy(Runt, 120));
+    InGameManager::PlayerUnitSpawner()->SpawnUnit(Guard, {});
+    Kill(InGameManager::PlayerUnitSpawner()->SpawnedUnits()[0]->health);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(Bar("WallHealth"), 74.95f);
+    EXPECT_EQ(Label("WallHealth"), "749.5");
+    EXPECT_FLOAT_EQ(Bar("SafeArea/Enemies"), 0.6f);
+    EXPECT_EQ(Label("SafeArea/Kills"), "2");
+    EXPECT_EQ(Label("SafeArea/Experience"), "2");
+
+    Kill(&Wall());
+    Step();
+    StartQuietBattle();
+    RunFor(0.2f);
+    EXPECT_EQ(Bar("WallHealth"), 100);
+    EXPECT_EQ(Label("WallHealth"), "1000");
+    EXPECT_EQ(Bar("SafeArea/Enemies"), 1);
+    EXPECT_EQ(Label("SafeArea/Kills"), "0");
+    EXPECT_EQ(Label("SafeArea/Experience"), "2");
+}
+
+TEST_F(HudTest, AQuickChoiceEmptiesTheExperienceBarForGood) {
+    StartQuietBattle();
+    InGameLevelManager::MainNeedExperience()[0] = 100;
+    Kill(AddEnemy(Scholar));
+    RunFor(0.5f);
+    EXPECT_EQ(Bar("SafeArea/Experience/Shadow"), 0.25f);
+    EXPECT_NEAR(Bar("SafeArea/Experience/Fill"), 0.125f, 0.01f);
+
+    InGameManager::OnMainGetLevel();
+    DeclineCards();
+    RunFor(1);
+    EXPECT_EQ(Bar("SafeArea/Experience/Fill"), 0);
+    EXPECT_EQ(Label("SafeArea/Experience"), "3");
+}
+
+using HealthPipTest = EngineTest;
+
+TEST_F(HealthPipTest, ItPopsOutAndInAndTheLastRequestWins) {
+    const Ref<SceneObject> pip =
+        Spawn("{RectTransform: {}, Image: {}, CanvasGroup: {}, HealthPanelItem: {frontImage: ., canvasGroupImage: .}}");
+    const Ref<HealthPanelItem> item = pip->Get<HealthPanelItem>();
+    const auto expectShown = [&](bool shown) {
+        RunFor(1);
+        EXPECT_EQ(pip->Get<Image>()->IsEnabled(), shown);
+        EXPECT_EQ(pip->Get<CanvasGroup>()->alpha, shown ? 1 : 0);
+        EXPECT_NEAR(pip->transform->LocalScale().x, 1, 1e-5f);
+    };
+    item->UpdateItem(false, true);
+    expectShown(false);
+    item->UpdateItem(true, true);
+    expectShown(true);
+
+    item->UpdateItem(false, true);
+    RunFor(0.4f);
+    item->UpdateItem(true, false);
+    expectShown(true);
+}
+
+}  // namespace
+}  // namespace brimhold
