@@ -1,9 +1,11 @@
 #include "app/Bindings.h"
 #include "app/StartGame.h"
 #include "battle/flow/InGameManager.h"
+#include "battle/flow/cards/InGameCardsManager.h"
 #include "battle/flow/levels/GameManager.h"
 #include "battle/flow/levels/LevelsManager.h"
 #include "battle/flow/levels/LocationLevelManager.h"
+#include "battle/units/feedback/TempUnitsVisualChangesManager.h"
 #include "services/analytics/Analytics.h"
 
 namespace brimhold {
@@ -23,10 +25,16 @@ void ReportFinish(const LevelResult& result) {
                              {result.IsComplete, result.LevelExperience, result.LevelTime, result.FPS_avg});
 }
 
+void NoteCard(const InGameCardData& card) {
+    TempUnitsVisualChangesManager::OnLevelUp(card.AbilityId, card.CardId);
+}
+
 }  // namespace
 
 void BindLevelFlow() {
     OnPrepareFirstLevel.Add(&GameManager::PrepareLevel);
+    InGameManager::OnStartLevel.Add(&TempUnitsVisualChangesManager::OnStartLevel);
+    InGameCardsManager::OnLevelUp.Add(&NoteCard);
     InGameManager::OnStartLevel.Add(&ReportStart);
     GameManager::OnLevelResultReady.Add(&ReportFinish);
 }

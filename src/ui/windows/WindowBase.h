@@ -20,6 +20,8 @@ public:
     /// Called when the language changes.
     virtual void InitializationLocales() {}
     virtual void OnCloseButtonClick();
+    /// False for a window that has no kind, and sets itself up and shows itself.
+    virtual bool IsManaged() const { return true; }
 
     WindowType GetWindowType() const { return windowType; }
     bool IsInitialized() const { return isInitialized; }

@@ -23,6 +23,7 @@ struct State {
 PerRun<State> state;
 
 void Register(Ref<WindowBase> window) {
+    if (!window->IsManaged()) return;
     const WindowType kind = window->GetWindowType();
     if (kind == WindowType::None || !state->windows.emplace(kind, window).second) {
         Log::Error("WindowManager => {} needs a windowType of its own", window->object->Path());

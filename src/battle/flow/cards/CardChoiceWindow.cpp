@@ -4,14 +4,11 @@
 #include "battle/flow/buildings/BuildingLvlUp.h"
 #include "battle/flow/buildings/InGameBuilding.h"
 #include "battle/flow/buildings/InGameBuildingManager.h"
-#include "battle/flow/cards/OneOfThreeCardItem.h"
 #include "core/PauseManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/locales/LocalesManager.h"
 #include "services/stock/StaticIds.h"
 #include "services/stock/Stock.h"
-#include "ui/animation/ShowOneByOneAnim.h"
-#include "ui/resources/CostItem.h"
 #include "ui/windows/WindowManager.h"
 
 namespace brimhold {

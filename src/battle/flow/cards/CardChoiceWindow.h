@@ -3,19 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/cards/InGameCardData.h"
+#include "battle/flow/cards/OneOfThreeCardItem.h"
+#include "ui/animation/ShowOneByOneAnim.h"
+#include "ui/resources/CostItem.h"
 #include "ui/windows/WindowBase.h"
-
-namespace engine {
-class Text;
-}
 
 namespace brimhold {
 
-class CostItem;
 class InGameBuilding;
-class OneOfThreeCardItem;
-class ShowOneByOneAnim;
 
 /// What the card window and its twin for filming share: it shows a draw, holds the battle paused while it is open, and
 /// offers to draw a building's cards again. Closing it drops a pick that has not been taken yet.

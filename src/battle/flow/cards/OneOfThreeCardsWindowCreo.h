@@ -10,6 +10,8 @@ class OneOfThreeCardsWindowCreo : public CardChoiceWindow {
 public:
     static constexpr int ReRollPerGame = 1;
 
+    bool IsManaged() const override { return false; }
+
 private:
     void OnStart() override { Initialization(GetWindowType()); }
     void OnUpdate() override;

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-
-namespace engine {
-class Slider;
-}
+#include "engine/ui/Slider.h"
 
 namespace brimhold {
 

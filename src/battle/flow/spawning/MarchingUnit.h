@@ -1,12 +1,9 @@
 #pragma once
 
-#include "battle/units/combat/BattleUnitState.h"
-#include "core/Prelude.h"
+#include "battle/units/combat/BattleUnitBase.h"
+#include "battle/units/movement/MoveBase.h"
 
 namespace brimhold {
-
-class BattleUnitBase;
-class MoveBase;
 
 /// Sends its unit straight along the lane whenever it has nobody to fight.
 class MarchingUnit : public Component {
