@@ -4,8 +4,8 @@
 
 #include "battle/flow/cards/CardsUnitBoosts.h"
 #include "battle/flow/spawning/UnitSpawner.h"
-#include "battle/units/stats/SourceData.h"
 #include "battle/units/stats/CharacteristicBoostList.h"
+#include "battle/units/stats/SourceData.h"
 
 namespace brimhold {
 
@@ -39,7 +39,8 @@ private:
     void OnFinishLevel();
 
     /// What is heard when a batch of a kind sets out.
-    OrderedMap<int, std::string> tempsSpawnSounds{{308, "Barrack1Cast"}, {2120, "Barrack2Cast"}, {2124, "Barrack3Cast"}};
+    OrderedMap<int, std::string> tempsSpawnSounds{
+        {308, "Barrack1Cast"}, {2120, "Barrack2Cast"}, {2124, "Barrack3Cast"}};
 
     OrderedMap<int, std::vector<CharacteristicBoostValue>> cachedBuildingBoost;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Prelude.h"
 #include "battle/units/stats/CharacteristicBoostList.h"
+#include "core/Prelude.h"
 
 namespace brimhold {
 

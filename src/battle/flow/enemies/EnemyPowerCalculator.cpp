@@ -2,9 +2,9 @@
 
 #include "battle/flow/enemies/EnemyManager.h"
 #include "battle/flow/enemies/EnemySpawner.h"
+#include "battle/units/stats/CharacteristicBoostList.h"
 #include "battle/units/stats/CharacteristicIds.h"
 #include "data/entities/EntitiesDataManager.h"
-#include "battle/units/stats/CharacteristicBoostList.h"
 #include "ui/SceneSingleton.h"
 
 namespace brimhold {

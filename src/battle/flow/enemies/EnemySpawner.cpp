@@ -132,7 +132,8 @@ bool EnemySpawner::SpawnEnemy(int enemyId, float unitPower) {
     OnSpawnNewEnemy.Raise(&health);
     unit->Activate(scales);
     SetProtected(health, true);
-    DelayCallManager::DelayCall(&health, [&health] { SetProtected(health, false); }, ACTIVATION_TIME);
+    DelayCallManager::DelayCall(
+        &health, [&health] { SetProtected(health, false); }, ACTIVATION_TIME);
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     /// The prices of the enemies that were really killed.
     float KilledUnitsSumPower = 0;
 
-    void Initialization(std::vector<int> enemyKinds, float allUnitsPower, std::function<void()> onVictory, bool endless);
+    void Initialization(std::vector<int> enemyKinds, float allUnitsPower, std::function<void()> onVictory,
+                        bool endless);
     void StartSpawn() { IsWorkNow = true; }
     void StopSpawn() { IsWorkNow = false; }
 
@@ -68,7 +69,9 @@ private:
     bool infinityEnemies = false;
     std::function<void()> onKillAllEnemies;
 
-    ENGINE_COMPONENT(EnemySpawner, UnitSpawner, (stopSpawnByLeftPower, scales, unitIndexAvailableAllPowersLeftPercent, tempMixEnemiesLocationStartIndex, tempMixEnemies))
+    ENGINE_COMPONENT(EnemySpawner, UnitSpawner,
+                     (stopSpawnByLeftPower, scales, unitIndexAvailableAllPowersLeftPercent,
+                      tempMixEnemiesLocationStartIndex, tempMixEnemies))
 };
 
 }  // namespace brimhold

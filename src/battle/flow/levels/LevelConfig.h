@@ -26,7 +26,8 @@ struct LevelConfig {
     /// The killed share of the reward, but never less than a tenth.
     float ExperienceFor(float killedPower) const { return ExperienceReward * std::max(KilledShare(killedPower), 0.1f); }
 
-    ENGINE_RECORD(LevelConfig, (AvailableEnemies, AllUnitsPower, UnitsPowerMultiplier, StartPlayerPressureMultiplier, ExperienceReward, InfinityEnemies))
+    ENGINE_RECORD(LevelConfig, (AvailableEnemies, AllUnitsPower, UnitsPowerMultiplier, StartPlayerPressureMultiplier,
+                                ExperienceReward, InfinityEnemies))
 };
 
 }  // namespace brimhold

@@ -4,7 +4,8 @@
 
 namespace brimhold {
 
-/// Works out a level's battle: its place in the location sets the size, and the location the enemies and their strength.
+/// Works out a level's battle: its place in the location sets the size, and the location the enemies and their
+/// strength.
 class LevelConfigGenerator {
 public:
     struct Parameters {

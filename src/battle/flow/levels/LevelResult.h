@@ -28,7 +28,8 @@ struct LevelResult {
     int FPS_perc1 = 0;
     int FPS_perc5 = 0;
 
-    ENGINE_RECORD(LevelResult, (Version, Level, LevelTime, LevelExperience, LevelName, LevelNameIndex, IsComplete, NextLevelBonus, FPS_avg, FPS_perc1, FPS_perc5))
+    ENGINE_RECORD(LevelResult, (Version, Level, LevelTime, LevelExperience, LevelName, LevelNameIndex, IsComplete,
+                                NextLevelBonus, FPS_avg, FPS_perc1, FPS_perc5))
 };
 
 }  // namespace brimhold

@@ -135,7 +135,8 @@ TEST_F(EnemiesTest, ALateLocationMixesItsKinds) {
 }
 
 TEST_F(EnemiesTest, BrokenKindsAreReportedAndCostTheBudgetNothing) {
-    Assets::Provide("Data/Entities/Enemy/Broken.yaml", "9110: {CharacteristicBoostList: {MaxHealth: 10, MoveSpeed: 4}}");
+    Assets::Provide("Data/Entities/Enemy/Broken.yaml",
+                    "9110: {CharacteristicBoostList: {MaxHealth: 10, MoveSpeed: 4}}");
     Launch("AvailableEnemies: [9110]");
     StartBattle();
     RunFor(1);

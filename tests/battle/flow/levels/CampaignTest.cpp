@@ -23,8 +23,8 @@ TEST_F(CampaignTest, LevelsAreDealtToLocationsAndTheLastRepeats) {
         int level;
         LocationLevel place;
         const char* scene;
-    } cases[] = {{0, {1020, 0}, "A"},  {4, {1020, 4}, "A"},  {7, {1021, 2}, "B"},
-                 {19, {1030, 9}, "C"}, {25, {1030, 9}, "C"}};
+    } cases[] = {
+        {0, {1020, 0}, "A"}, {4, {1020, 4}, "A"}, {7, {1021, 2}, "B"}, {19, {1030, 9}, "C"}, {25, {1030, 9}, "C"}};
     for (const auto& c : cases) {
         EXPECT_EQ(LocationLevelManager::GetCurrentLocationIdAndLevelIndex(c.level), c.place) << c.level;
         LevelsManager::SetLevel(c.level);
