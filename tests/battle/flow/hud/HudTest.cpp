@@ -19,15 +19,13 @@ class HudTest : public LevelTest {
 protected:
     HudTest() { Launch(); }
 
-    static Ref<SceneObject> Part(std::string_view path) {
-        return HUDComponent::Instance()->transform->Find(path)->object;
-    }
+    static Ref<SceneObject> Part(std::string_view path) { return HUDComponent::Instance()->transform->Find("SafeArea")->Find(path)->object; }
     static float Bar(std::string_view path) { return Part(path)->Get<Slider>()->Value(); }
     static std::string Label(std::string_view path) { return Part(path)->GetInChildren<Text>()->text; }
 };
 
 TEST_F(HudTest, ItAppearsWhenTheLoadingWindowCloses) {
-    const Ref<CanvasGroup> group = Part(".")->Get<CanvasGroup>();
+    const Ref<CanvasGroup> group = Part("..")->Get<CanvasGroup>();
     StartQuietBattle();
     RunFor(0.5f);
     EXPECT_EQ(group->alpha, 0);
@@ -45,9 +43,9 @@ TEST_F(HudTest, ItFollowsTheBattleAndStartsTheNextAfresh) {
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(Bar("WallHealth"), 74.95f);
     EXPECT_EQ(Label("WallHealth"), "749.5");
-    EXPECT_FLOAT_EQ(Bar("SafeArea/Enemies"), 0.6f);
-    EXPECT_EQ(Label("SafeArea/Kills"), "2");
-    EXPECT_EQ(Label("SafeArea/Experience"), "2");
+    EXPECT_FLOAT_EQ(Bar("Enemies"), 0.6f);
+    EXPECT_EQ(Label("Kills"), "2");
+    EXPECT_EQ(Label("Experience"), "2");
 
     Kill(&Wall());
     Step();
@@ -55,9 +53,9 @@ TEST_F(HudTest, ItFollowsTheBattleAndStartsTheNextAfresh) {
     RunFor(0.2f);
     EXPECT_EQ(Bar("WallHealth"), 100);
     EXPECT_EQ(Label("WallHealth"), "1000");
-    EXPECT_EQ(Bar("SafeArea/Enemies"), 1);
-    EXPECT_EQ(Label("SafeArea/Kills"), "0");
-    EXPECT_EQ(Label("SafeArea/Experience"), "2");
+    EXPECT_EQ(Bar("Enemies"), 1);
+    EXPECT_EQ(Label("Kills"), "0");
+    EXPECT_EQ(Label("Experience"), "2");
 }
 
 TEST_F(HudTest, AQuickChoiceEmptiesTheExperienceBarForGood) {
@@ -65,14 +63,14 @@ TEST_F(HudTest, AQuickChoiceEmptiesTheExperienceBarForGood) {
     InGameLevelManager::MainNeedExperience()[0] = 100;
     Kill(AddEnemy(Scholar));
     RunFor(0.5f);
-    EXPECT_EQ(Bar("SafeArea/Experience/Shadow"), 0.25f);
-    EXPECT_NEAR(Bar("SafeArea/Experience/Fill"), 0.125f, 0.01f);
+    EXPECT_EQ(Bar("Experience/Shadow"), 0.25f);
+    EXPECT_NEAR(Bar("Experience/Fill"), 0.125f, 0.01f);
 
     InGameManager::OnMainGetLevel();
     DeclineCards();
     RunFor(1);
-    EXPECT_EQ(Bar("SafeArea/Experience/Fill"), 0);
-    EXPECT_EQ(Label("SafeArea/Experience"), "3");
+    EXPECT_EQ(Bar("Experience/Fill"), 0);
+    EXPECT_EQ(Label("Experience"), "3");
 }
 
 using HealthPipTest = EngineTest;
