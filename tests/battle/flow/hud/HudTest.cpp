@@ -19,7 +19,9 @@ class HudTest : public LevelTest {
 protected:
     HudTest() { Launch(); }
 
-    static Ref<SceneObject> Part(std::string_view path) { return HUDComponent::Instance()->transform->Find("SafeArea")->Find(path)->object; }
+    static Ref<SceneObject> Part(std::string_view path) {
+        return HUDComponent::Instance()->transform->Find("SafeArea")->Find(path)->object;
+    }
     static float Bar(std::string_view path) { return Part(path)->Get<Slider>()->Value(); }
     static std::string Label(std::string_view path) { return Part(path)->GetInChildren<Text>()->text; }
 };

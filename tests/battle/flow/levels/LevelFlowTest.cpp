@@ -1,13 +1,18 @@
+#include "app/StartGame.h"
 #include "battle/flow/InGameManager.h"
 #include "battle/flow/enemies/EnemySpawner.h"
 #include "battle/flow/levels/GameManager.h"
 #include "battle/flow/levels/LevelLoader.h"
 #include "battle/flow/levels/LevelsManager.h"
+#include "battle/flow/levels/TutorialPanel.h"
 #include "battle/units/vitals/Health.h"
 #include "core/ApplicationLoader.h"
 #include "core/PauseManager.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "save/SaveLoadDataManager.h"
+#include "services/analytics/AnalyticsSink.h"
 #include "support/LevelTest.h"
 
 namespace brimhold {
@@ -69,6 +74,13 @@ TEST_F(LevelFlowTest, ALossPaysForWhatWasKilledButAtLeastATenth) {
         EXPECT_EQ(LevelsManager::CurrentLevel(), 0);
         Step();
     }
+}
+
+TEST_F(LevelFlowTest, AnalyticsHearsOfTheLevelThatWasPlayed) {
+    Win();
+    const std::string report = Files::Read(DataFolder::Path() / AnalyticsSink::FileName).value();
+    EXPECT_THAT(report, testing::HasSubstr("OnStartLevel:1020:0:0"));
+    EXPECT_THAT(report, testing::HasSubstr("OnFinishLevel:1020:0:0:"));
 }
 
 TEST_F(LevelFlowTest, ABattleEndsOnlyOnce) {
@@ -147,6 +159,32 @@ TEST_F(LevelFlowTest, AnotherWorldReplacesAllScenesAndThenLoadsTheLevel) {
     Step(2);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Level7", "Meadow"));
     EXPECT_FALSE(PauseManager::IsPause());
+}
+
+using LoneLevelTest = EngineTest;
+
+TEST_F(LoneLevelTest, ItStartsFromItsOverlayAndGivesWayToTheCampaign) {
+    AddTemplate("Managers", "ApplicationLoader:");
+    AddScene("Lone", R"(
+        /Level: {from: Levels/Level}
+        /Overlay: {CanvasGroup: {alpha: 0}, TutorialPanel: {canvasGroup: .}}
+        /Fix: {FixGameRun: {managers: "@Managers"}})");
+    StartGame("Lone");
+    RunFor(0.5f);
+    const Ref<CanvasGroup> overlay = TutorialPanel::Instance()->object->Get<CanvasGroup>();
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Lone"));
+    EXPECT_EQ(overlay->alpha, 1);
+
+    TutorialPanel::Instance()->HidePanel();
+    RunFor(0.5f);
+    EXPECT_TRUE(InGameManager::IsGameNow());
+    EXPECT_EQ(overlay->alpha, 0);
+    EXPECT_FALSE(overlay->catchesPointer);
+
+    GameManager::OnShowLevelResult.Clear();  // This run has no windows.
+    InGameManager::FakeWin();
+    Step();
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Meadow"));
 }
 
 }  // namespace
