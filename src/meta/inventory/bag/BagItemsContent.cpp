@@ -1,0 +1,29 @@
+#include "meta/inventory/bag/BagItemsContent.h"
+
+#include "meta/inventory/InventoryEquipmentManager.h"
+#include "meta/inventory/InventoryManager.h"
+#include "meta/inventory/bag/InventoryItem.h"
+
+namespace brimhold {
+
+ENGINE_REGISTER(InventoryEquipmentContent)
+ENGINE_REGISTER(InventoryWeaponEquipmentContent)
+ENGINE_REGISTER(AlchemistContent)
+
+void BagItemsContent::UpdateItems() {
+    const OrderedMap<EquipmentType, int> equipped = InventoryEquipmentManager::GetInventoryEquipedItems();
+    const std::vector<int> newItems = InventoryManager::GetNewInventoryItems();
+
+    items.Clear();
+    for (const OwnedItem& item : OwnedItem::AllSorted()) {
+        const EquipmentType type = item.design.Type();
+        if (!CorrectEquipmentTypes(type) || equipped.ValueOr(type) == item.uniqueId) continue;
+        const Ref<InventoryItem> cell = items.Next(itemViewPrefab, transform);
+        cell->object->name = fmt::format("Item{}", item.uniqueId);
+        cell->UpdateItem(item);
+        cell->SetNew(Contains(newItems, item.uniqueId));
+    }
+    emptyHint->SetActive(items.InUse().empty());
+}
+
+}  // namespace brimhold

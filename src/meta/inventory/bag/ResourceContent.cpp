@@ -1,0 +1,35 @@
+#include "meta/inventory/bag/ResourceContent.h"
+
+#include "data/records/ResourceRecords.h"
+#include "meta/inventory/views/DescriptionTip.h"
+#include "meta/inventory/views/ResourceItem.h"
+#include "services/stock/Stock.h"
+
+namespace brimhold {
+
+ENGINE_REGISTER(ResourceContent)
+
+void ResourceContent::UpdateItems() {
+    items.Clear();
+    for (const int id : EntitiesDataManager::GetEntitiesByTypeIds(EntityType::Resource)) {
+        if (EntitiesDataManager::HasComponent<StockInventoryComponent>(id) && IsResourceHasOnStock(id)) AddNewItem(id);
+    }
+    emptyHint->SetActive(items.InUse().empty());
+}
+
+bool ResourceContent::IsResourceHasOnStock(int itemId) {
+    return Stock::GetCount(itemId) > 0;
+}
+
+void ResourceContent::AddNewItem(int itemId) {
+    const Ref<ResourceItem> cell = items.Next(itemViewPrefab, transform);
+    cell->object->name = fmt::format("Resource{}", itemId);
+    cell->Init(itemId, [this](Ref<ResourceItem> tapped) { ShowWindowTio(tapped); });
+    cell->UpdateItem(itemId, Stock::GetCount(itemId));
+}
+
+void ResourceContent::ShowWindowTio(Ref<ResourceItem> resourceItem) {
+    windowTip->ShowTip(DescriptionOf(resourceItem->ItemId), resourceItem->transform->Position(), DescriptionTipSeconds);
+}
+
+}  // namespace brimhold

@@ -1,0 +1,80 @@
+#include "meta/weapons/WeaponsPanel.h"
+
+#include "core/WorldManager.h"
+#include "meta/inventory/InventoryEquipmentManager.h"
+#include "meta/inventory/InventoryManager.h"
+#include "meta/weapons/WeaponPanelItem.h"
+#include "ui/widgets/ShowableComponent.h"
+
+namespace brimhold {
+
+ENGINE_REGISTER(WeaponsPanel)
+
+void WeaponsPanel::OnStart() {
+    backTapShowable->Hide();
+    backTapCloseButton->onClick.Add(this, &WeaponsPanel::HidePanel);
+    hidePanelButton->onClick.Add(this, &WeaponsPanel::HidePanel);
+    openPanelButton->onClick.Add(this, &WeaponsPanel::ShowPanel);
+
+    weaponItems = object->GetAllInChildren<WeaponPanelItem>();
+    for (int index = 0; index < CountOf(weaponItems); ++index) {
+        weaponItems[index]->Init(index, [this](int uniqueId, int id) { SelectWeapon(uniqueId, id); });
+        weaponItems[index]->object->SetActive(false);
+    }
+
+    WorldManager::OnAfterAllInitialization.Add(this, &WeaponsPanel::UpdateItems);
+    InventoryEquipmentManager::OnEquipedItem.Add(this, &WeaponsPanel::OnEquipedItem);
+    // A weapon can drop while the row is unfolded.
+    InventoryManager::OnAdd.Add(this, &WeaponsPanel::OnAdd);
+}
+
+void WeaponsPanel::ShowPanel() {
+    if (isShow) return HidePanel();
+    isShow = true;
+    backTapShowable->Show();
+    UpdateItems();
+    panelShowable->Show();
+}
+
+void WeaponsPanel::HidePanel() {
+    isShow = false;
+    backTapShowable->Hide();
+    panelShowable->Hide();
+}
+
+void WeaponsPanel::UpdateItems() {
+    std::vector<OwnedItem> weapons = OwnedItem::AllSorted();
+    std::erase_if(weapons, [](const OwnedItem& item) { return !CorrectEquipmentTypes(item.design.Type()); });
+    const int equipped = InventoryEquipmentManager::GetEquipedItem(InventoryEquipmentSlotType::Weapon);
+
+    for (int index = 0; index < CountOf(weaponItems); ++index) {
+        const Ref<WeaponPanelItem> cell = weaponItems[index];
+        cell->object->SetActive(HasIndex(weapons, index));
+        if (!HasIndex(weapons, index)) continue;
+        cell->UpdateItem(weapons[index]);
+        cell->SetSelected(weapons[index].uniqueId == equipped);
+        if (weapons[index].uniqueId != equipped) continue;
+        iconImage->sprite = weapons[index].design.Icon();
+        currId = index;
+    }
+}
+
+void WeaponsPanel::SelectWeapon(int uniqueId, int id) {
+    if (!InventoryEquipmentManager::IsEquipedItem(uniqueId) && HasIndex(weaponItems, id)) {
+        InventoryEquipmentManager::EquipItem(uniqueId);
+        weaponItems[std::exchange(currId, id)]->SetSelected(false);
+        weaponItems[id]->SetSelected(true);
+    }
+    HidePanel();
+}
+
+void WeaponsPanel::OnEquipedItem(int uniqueId, int itemId) {
+    if (uniqueId != InventoryEquipmentManager::GetEquipmentByType(EquipmentType::Weapon)) return;
+    iconImage->sprite = EquipmentDesign(itemId).Icon();
+}
+
+void WeaponsPanel::OnAdd(int /*uniqueId*/, int itemId) {
+    if (EquipmentDesign(itemId).IsWeapon()) UpdateItems();
+}
+
+}  // namespace brimhold
