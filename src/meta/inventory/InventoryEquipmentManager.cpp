@@ -160,7 +160,8 @@ OrderedMap<EquipmentType, int> InventoryEquipmentManager::GetInventoryEquipedIte
         const EquipmentType type = GetEquipmentTypeBySlotType(slot);
         if (!CorrectInventoryItem(uniqueId, type)) {
             Log::Error(
-                "InventoryEquipmentManager.GetInventoryEquipedItems => not correct inventory item equiped uniqueId: {} ",
+                "InventoryEquipmentManager.GetInventoryEquipedItems => not correct inventory item equiped uniqueId: "
+                "{} ",
                 uniqueId);
             Vacate(slot);
         }

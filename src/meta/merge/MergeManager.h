@@ -38,7 +38,8 @@ public:
     /// Works out what the selection gives, and leaves the inventory as it is. The result has the level of the first
     /// pick; the others refund what they cost beyond their first level.
     static std::optional<MergedData> Merge();
-    /// The item's merge target, else the next of its scripted first results, else any Uncommon item of its type, else 0.
+    /// The item's merge target, else the next of its scripted first results, else any Uncommon item of its type, else
+    /// 0.
     static int GetNewItemId(const EquipmentDesign& item);
 
     static void MergeOneItem();

@@ -5,7 +5,8 @@ namespace brimhold {
 ENGINE_REGISTER(WeaponPanelItem)
 
 void WeaponPanelItem::Init(int index, std::function<void(int, int)> onSelectWeaponItem) {
-    button->onClick.Add(this, [this, index, onSelect = std::move(onSelectWeaponItem)] { onSelect(currUniqueId, index); });
+    button->onClick.Add(this,
+                        [this, index, onSelect = std::move(onSelectWeaponItem)] { onSelect(currUniqueId, index); });
 }
 
 void WeaponPanelItem::UpdateItem(const OwnedItem& weapon) {

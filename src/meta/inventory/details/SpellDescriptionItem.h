@@ -20,7 +20,8 @@ private:
     Ref<Text> manacostText;
     Ref<Text> cooldownText;
 
-    ENGINE_COMPONENT(SpellDescriptionItem, Component, (iconImage, descriptionText, nameText, manacostText, cooldownText))
+    ENGINE_COMPONENT(SpellDescriptionItem, Component,
+                     (iconImage, descriptionText, nameText, manacostText, cooldownText))
 };
 
 }  // namespace brimhold

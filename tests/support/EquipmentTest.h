@@ -1,0 +1,51 @@
+#pragma once
+
+#include "meta/inventory/InventoryEquipmentManager.h"
+#include "meta/inventory/InventoryManager.h"
+#include "services/stock/Stock.h"
+#include "support/GameTest.h"
+
+namespace brimhold {
+
+/// A small armoury in place of the shipped one.
+class EquipmentTest : public GameTest {
+protected:
+    enum Item { Tunic = 2, Mail = 70, Jerkin = 80, Pistol = 189, FinePistol, Rifle, Cap, Plate, Sandals, Relic };
+
+    EquipmentTest() {
+        AddEntities(R"(
+            1: {Type: Characteristic, Name: Health}
+            16: {Type: Characteristic, Name: Armour}
+            25: {Type: Resource, Name: Gold}
+            2: {Type: Equipment, EquipmentTypeComponent: {Type: Chest}, CharacteristicBoostList: {1: 10, 16: [5, 20%]}}
+            70: {from: 2, RarityTypeComponent: {RarityType: Uncommon}, MergeDataComponent: {MergeItemId: 193}}
+            80: {from: 2, RarityTypeComponent: {RarityType: Uncommon}}
+            189: {Type: Equipment, EquipmentTypeComponent: {Type: Weapon}, WeaponTypeDataComponent: {WeaponType: Pistol}}
+            190: {from: 189, RarityTypeComponent: {RarityType: Uncommon}}
+            191: {from: 189, WeaponTypeDataComponent: {WeaponType: Riffle}}
+            192: {Type: Equipment, EquipmentTypeComponent: {Type: Head}, CharacteristicBoostList: {1: 15%}}
+            193: {from: 2, RarityTypeComponent: {RarityType: Rare}}
+            194: {Type: Equipment, EquipmentTypeComponent: {Type: Boots}}
+            195: {from: 192, MergeDataComponent: {MergeItemId: 190}}
+            EquipmentRarityDataManager: {RarityDatas: [{RarityType: Common, MaxLevel: 5}]}
+        )");
+    }
+
+    /// Returns the unique id.
+    static int Give(int itemId, int level = 0) {
+        const int uniqueId = InventoryManager::GenerateUniqueItemId();
+        InventoryManager::Add(uniqueId, itemId, level);
+        return uniqueId;
+    }
+
+    static std::vector<int> OwnedItemIds() {
+        std::vector<int> ids;
+        for (const auto& [uniqueId, item] : InventoryManager::GetInventoryItems()) ids.push_back(item.Id);
+        return ids;
+    }
+
+    static int Worn(EquipmentType type) { return InventoryEquipmentManager::GetEquipmentByType(type); }
+    static int Gold() { return Stock::GetCount(StaticIds::Gold); }
+};
+
+}  // namespace brimhold
