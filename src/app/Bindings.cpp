@@ -8,6 +8,7 @@ void BindLayers() {
     BindQuests();
     BindWindows();
     BindLevelFlow();
+    BindMenus();
 }
 
 }  // namespace brimhold

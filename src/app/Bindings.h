@@ -12,5 +12,6 @@ void BindQuests();
 void BindSaveStore();
 void BindWindows();
 void BindLevelFlow();
+void BindMenus();
 
 }  // namespace brimhold

@@ -1,10 +1,13 @@
 #include "engine/platform/Application.h"
 
+#include <cctype>
 #include <utility>
 
 #include "engine/base/Faults.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -21,6 +24,17 @@ PerRun<State> state;
 /// One listener's failure must not keep the next from saving the game.
 void ReportFault(const std::exception& failure) {
     Faults::Report(failure, typeid(Application));
+}
+
+std::string FileUrl(std::string_view path) {
+    std::string url = "file://";
+    for (const unsigned char byte : path) {
+        if (std::isalnum(byte) || Contains(std::string_view("/-_."), byte))
+            url += static_cast<char>(byte);
+        else
+            url += fmt::format("%{:02X}", byte);
+    }
+    return url;
 }
 
 }  // namespace
@@ -53,12 +67,14 @@ bool Application::HasQuit() {
     return state->quit;
 }
 
-void Application::OpenPage(const std::string& url) {
-    // The system would just as readily open a local file or start a program.
-    if (url.starts_with("https://") || url.starts_with("http://"))
-        OnOpenPage.Raise(url);
+void Application::OpenPage(const std::string& address) {
+    // The system would just as readily open any local file or start a program.
+    if (address.starts_with("https://") || address.starts_with("http://"))
+        OnOpenPage.Raise(address);
+    else if (address.ends_with(".html") && Assets::Exists(address))
+        OnOpenPage.Raise(FileUrl(Assets::Folder() + '/' + address));
     else
-        Log::Error("'{}' is not a web address", url);
+        Log::Error("'{}' is neither a web address nor a shipped page", address);
 }
 
 std::string_view Application::Version() {

@@ -27,8 +27,8 @@ public:
     static void Quit();
     static bool HasQuit();
 
-    /// Opens an http or https address; anything else is refused and logged.
-    static void OpenPage(const std::string& url);
+    /// Opens an http or https address, or a shipped page such as "Pages/Terms.html". All else is refused and logged.
+    static void OpenPage(const std::string& address);
 
     static std::string_view Version();
     /// The store that installed the program; empty when none did.

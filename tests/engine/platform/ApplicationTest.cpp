@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/platform/Window.h"
+#include "engine/platform/Assets.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -37,11 +38,14 @@ TEST_F(ApplicationTest, AFailingListenerKeepsNoOtherFromHearingTheQuit) {
     EXPECT_EQ(TakeFaults(), 1);
 }
 
-TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
+TEST_F(ApplicationTest, OpensOnlyWebAddressesAndShippedPages) {
     Application::OnOpenPage.Add([&](const std::string& url) { heard.push_back(url); });
-    for (const char* url : {"file:///etc/passwd", "", "--help", "https://example.org/terms"})
-        Application::OpenPage(url);
-    EXPECT_THAT(heard, ElementsAre("https://example.org/terms"));
+    Assets::Provide("Pages/How to.html", "<p>Tap.</p>");
+    for (const char* address : {"file:///etc/passwd", "", "--help", "Scenes/Main.yaml", "Pages/Missing.html",
+                                "../brimhold/Pages/Terms.html", "https://example.org/terms", "Pages/How to.html"})
+        Application::OpenPage(address);
+    EXPECT_THAT(heard, ElementsAre("https://example.org/terms",
+                                   testing::MatchesRegex("file:///.*/Pages/How%20to.html")));
 }
 
 }  // namespace
