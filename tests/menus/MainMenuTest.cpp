@@ -39,7 +39,8 @@ TEST_F(MainMenuTest, TheTrackShowsHowFarThePlayerHasComeInEachLocation) {
     EXPECT_EQ(The<Image>("Icons/Level1")->sprite.Name(), "Menus/LevelWon");
     EXPECT_EQ(The<Image>("Icons/Level2")->sprite.Name(), "Menus/LevelCurrent");
     EXPECT_EQ(The<Image>("Icons/Level3")->sprite.Name(), "Menus/LevelAhead");
-    EXPECT_FLOAT_EQ(The<Transform>("Icons/Level3")->Position().x, The<RectTransform>("Levels/Track")->WorldRect().max.x);
+    EXPECT_FLOAT_EQ(The<Transform>("Icons/Level3")->Position().x,
+                    The<RectTransform>("Levels/Track")->WorldRect().max.x);
 }
 
 TEST_F(MainMenuTest, TheBarsLeadToEveryPageAndBack) {

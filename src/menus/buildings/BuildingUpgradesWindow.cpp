@@ -41,7 +41,8 @@ void BuildingUpgradesWindow::CloseWindow() {
 void BuildingUpgradesWindow::UpdatePrevNextButtons() {
     const std::vector<int> buildings = BuildingsUpgradeSaveManager::GetUnlockedBuildings();
     leftRightButtonsComponent->UpdateLastNum(CountOf(buildings) - 1);
-    leftRightButtonsComponent->UpdateCurrNum(static_cast<int>(std::ranges::find(buildings, currId) - buildings.begin()));
+    leftRightButtonsComponent->UpdateCurrNum(
+        static_cast<int>(std::ranges::find(buildings, currId) - buildings.begin()));
 }
 
 void BuildingUpgradesWindow::UpdateWindow() {

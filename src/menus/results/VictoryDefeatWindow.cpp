@@ -91,7 +91,8 @@ void VictoryDefeatWindow::OnContinueButtonClick() {
 void VictoryDefeatWindow::OnAddAllRewards() {
     for (const auto& [id, amount] : rewards) {
         if (id == StaticIds::SpecialReward) continue;
-        const auto found = std::ranges::find_if(flyTargets, [id](auto each) { return each && each->ContainsResId(id); });
+        const auto found =
+            std::ranges::find_if(flyTargets, [id](auto each) { return each && each->ContainsResId(id); });
         if (found == flyTargets.end()) continue;
         const Ref<FlyResourceTarget> target = *found;
         FlyResourcesAnim::PlayFlyResourceAnim(id, amount, target->PosTo(), &WindowManager::UpdateResourceBar,

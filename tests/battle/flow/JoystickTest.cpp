@@ -1,4 +1,5 @@
 #include "battle/flow/joystick/Joystick.h"
+
 #include "core/ApplicationLoader.h"
 #include "engine/base/DeveloperMode.h"
 #include "support/WindowTest.h"

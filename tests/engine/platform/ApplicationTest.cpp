@@ -3,8 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "engine/platform/Window.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -44,8 +44,8 @@ TEST_F(ApplicationTest, OpensOnlyWebAddressesAndShippedPages) {
     for (const char* address : {"file:///etc/passwd", "", "--help", "Scenes/Main.yaml", "Pages/Missing.html",
                                 "../brimhold/Pages/Terms.html", "https://example.org/terms", "Pages/How to.html"})
         Application::OpenPage(address);
-    EXPECT_THAT(heard, ElementsAre("https://example.org/terms",
-                                   testing::MatchesRegex("file:///.*/Pages/How%20to.html")));
+    EXPECT_THAT(heard,
+                ElementsAre("https://example.org/terms", testing::MatchesRegex("file:///.*/Pages/How%20to.html")));
 }
 
 }  // namespace

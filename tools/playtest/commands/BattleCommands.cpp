@@ -20,9 +20,12 @@ Player::Picks PicksNamed(const std::string& word) {
 }
 
 Playtest::Json ToJson(const Player::Battle& battle) {
-    return {{"level", battle.level},        {"won", battle.won},
-            {"seconds", Hundredths(battle.seconds)}, {"cards", battle.cards},
-            {"buildings", battle.buildings}, {"wall", Hundredths(battle.wall)},
+    return {{"level", battle.level},
+            {"won", battle.won},
+            {"seconds", Hundredths(battle.seconds)},
+            {"cards", battle.cards},
+            {"buildings", battle.buildings},
+            {"wall", Hundredths(battle.wall)},
             {"peakUnits", battle.peakUnits}};
 }
 
