@@ -80,11 +80,13 @@ Ref<InGameBuilding> BuildingsTest::Build(int buildingId, std::vector<int> levels
 }
 
 InGameCardData BuildingsTest::Offer(Ref<InGameBuilding> building, int cardId, int abilityId) {
-    return InGameCardsManager::CreateCardData(building->HolderUniqueId, abilityId ? abilityId : building->BuildingId, cardId);
+    return InGameCardsManager::CreateCardData(building->HolderUniqueId, abilityId ? abilityId : building->BuildingId,
+                                              cardId);
 }
 
 InGameCardData BuildingsTest::Offer(int cardId) {
-    return InGameCardsManager::CreateCardData(InGameManager::MainHolderUniqueId(), InGameCardData::MainHolderId, cardId);
+    return InGameCardsManager::CreateCardData(InGameManager::MainHolderUniqueId(), InGameCardData::MainHolderId,
+                                              cardId);
 }
 
 }  // namespace brimhold

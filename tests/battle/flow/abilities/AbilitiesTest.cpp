@@ -26,7 +26,8 @@ protected:
 
     Ref<InGameBuilding> BuildTower(std::vector<int> levels) {
         const Ref<InGameBuilding> tower = Build(Tower, std::move(levels));
-        tower->object->Get<Health>()->spellCaster->OnCastSpell.Add([this] { castTimes.push_back(Time::Now() - start); });
+        tower->object->Get<Health>()->spellCaster->OnCastSpell.Add(
+            [this] { castTimes.push_back(Time::Now() - start); });
         return tower;
     }
     static float Promised(Ref<Health> enemy) { return EnemyManager::GetTargetsForAttack().at(enemy); }

@@ -22,7 +22,8 @@ TEST_F(BuildingsOnField, FillThePlacesInOrderAndNoMore) {
     ASSERT_EQ(manager.Buildings.size(), 3u);
     for (int index = 0; index < 3; ++index) {
         const Ref<InGameBuilding> building = manager.Buildings[index];
-        EXPECT_EQ(building->transform->Position(), InGameManager::InGameBuildingPlaceManger()->Places[index]->transform->Position());
+        EXPECT_EQ(building->transform->Position(),
+                  InGameManager::InGameBuildingPlaceManger()->Places[index]->transform->Position());
         EXPECT_EQ(manager.GetBuilding(building->HolderUniqueId), building);
     }
 }

@@ -30,7 +30,8 @@ TEST(MainDrawMix, HoldsTwoBuildingsBesideCardsAndThreeOnlyWhenThereArePlenty) {
         {{0, 4}, true, false, {0, 0}}, {{5, 2}, false, true, {0, 2}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InGameCardsRandomizer::MainDrawMix(3, c.available, c.withBuildings, c.withCards), c.drawn) << &c - cases;
+        EXPECT_EQ(InGameCardsRandomizer::MainDrawMix(3, c.available, c.withBuildings, c.withCards), c.drawn)
+            << &c - cases;
     }
 }
 
@@ -39,7 +40,8 @@ protected:
     /// The building or the card of each offer.
     static std::vector<int> MainDraw() {
         std::vector<int> ids;
-        for (const InGameCardData& card : InGameCardsManager::Get3MainCards(InGameManager::MainHolderUniqueId(), true, true)) {
+        for (const InGameCardData& card :
+             InGameCardsManager::Get3MainCards(InGameManager::MainHolderUniqueId(), true, true)) {
             ids.push_back(card.IsCreateBuildingCard ? card.BuildingId : card.CardId);
         }
         return ids;
@@ -49,7 +51,8 @@ protected:
     static std::set<std::pair<int, int>> AllOffers(Ref<InGameBuilding> building, const std::vector<int>& ignored = {}) {
         std::set<std::pair<int, int>> offers;
         for (int draw = 0; draw < 30; ++draw) {
-            for (const InGameCardData& card : InGameCardsManager::Get3BuildingCards(building->HolderUniqueId, ignored)) {
+            for (const InGameCardData& card :
+                 InGameCardsManager::Get3BuildingCards(building->HolderUniqueId, ignored)) {
                 offers.emplace(card.AbilityId, card.CardId);
             }
         }
@@ -73,8 +76,8 @@ TEST_F(Cards, AMainDrawOffersTheBuildingsThatDoNotStandYetWhileThereIsRoom) {
 
 TEST_F(Cards, ABuildingOffersItsOwnCardsAndThoseOfItsUnlockedSlotsUpToTheirCaps) {
     const Ref<InGameBuilding> tower = Build(Tower, {1, 1, 0});
-    EXPECT_THAT(AllOffers(tower),
-                ElementsAre(Pair(0, HasteCard), Pair(Shot, ChargesCard), Pair(Shot, DamageCard), Pair(Scatter, ChargesCard)));
+    EXPECT_THAT(AllOffers(tower), ElementsAre(Pair(0, HasteCard), Pair(Shot, ChargesCard), Pair(Shot, DamageCard),
+                                              Pair(Scatter, ChargesCard)));
 
     for (int pick = 0; pick < 3; ++pick) Offer(tower, ChargesCard, Shot).LevelUpCard();
     EXPECT_THAT(AllOffers(tower, {HasteCard}), ElementsAre(Pair(Shot, DamageCard), Pair(Scatter, ChargesCard)));

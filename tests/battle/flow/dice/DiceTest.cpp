@@ -22,7 +22,9 @@ using testing::Pair;
 class Die : public BuildingsTest {
 protected:
     Die() {
-        AbilityManager::OnUseAbility.Add([this](const InGameAbilityData&, int count) { uses.push_back({Time::Now(), count}); });
+        AbilityManager::OnUseAbility.Add([this](const InGameAbilityData&, int count) {
+            uses.push_back({Time::Now(), count});
+        });
     }
 
     static DiceManager& Manager() { return *InGameManager::DiceManager(); }
