@@ -8,6 +8,7 @@
 namespace brimhold {
 
 ENGINE_REGISTER(UnitSpellUse)
+ENGINE_OPERATIONS(UnitSpellUse, AddExtraSpell)
 
 void UnitSpellUse::Initialization() {
     if (health) return;
