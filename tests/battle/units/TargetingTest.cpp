@@ -11,6 +11,9 @@ using testing::ElementsAreArray;
 
 class SearchTest : public ArenaTest {
 protected:
+    // A search also reports while the field is taken down.
+    ~SearchTest() override { EndRun(); }
+
     void Start(std::string yaml =
                    "layer: Search\nSphereCollider: {isTrigger: true, radius: 4}\n"
                    "SearchTarget: {targets: [Enemy], activeSearchRadius: 9}") {

@@ -33,7 +33,8 @@ void UnitDeathAnimation::OnCreate() {
 }
 
 void UnitDeathAnimation::StartAnimation() {
-    if (needDeathAnimation) KnockBack();
+    // A summon is back in its pool by now.
+    if (needDeathAnimation && object->IsActive()) KnockBack();
     if (needParticle) Puff();
     SoundManager::PlayVariedSound("Poof2");
 }
