@@ -28,6 +28,7 @@ Game::Game(const LaunchOptions& options, Display display)
     RequireAssets(options.scene);
     if (display == Display::Window) {
         window = Window::Open("Brimhold", options.windowSize);
+        if (const auto icon = Assets::Read("Sprites/Icons/App.svg")) window->SetIcon(*icon);
         window->ServeThisRun();
         Audio::OpenSpeakers();
     }

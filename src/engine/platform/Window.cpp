@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr PixelSize SmallestWindow{180, 320};
+constexpr int IconSide = 128;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -132,6 +134,12 @@ std::unique_ptr<Window> Window::OpenOffscreen(PixelSize size) {
 
 PixelSize Window::Size() const {
     return DrawableSize(native->window.get());
+}
+
+void Window::SetIcon(std::string_view svg) {
+    const SdlHandle<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(svg.data(), std::ssize(svg)));
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> icon(text ? IMG_LoadSizedSVG_RW(text.get(), IconSide, IconSide) : nullptr);
+    if (icon) SDL_SetWindowIcon(native->window.get(), icon.get());
 }
 
 void Window::ServeThisRun() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Bitmap.h"
 
@@ -18,6 +19,8 @@ public:
     ~Window();
 
     PixelSize Size() const;
+    /// What the desktop shows for the window.
+    void SetIcon(std::string_view svg);
 
     /// Lets the current run of the engine open pages and vibrate.
     void ServeThisRun();
