@@ -138,7 +138,8 @@ PixelSize Window::Size() const {
 
 void Window::SetIcon(std::string_view svg) {
     const SdlHandle<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(svg.data(), std::ssize(svg)));
-    const SdlHandle<SDL_Surface, SDL_FreeSurface> icon(text ? IMG_LoadSizedSVG_RW(text.get(), IconSide, IconSide) : nullptr);
+    const SdlHandle<SDL_Surface, SDL_FreeSurface> icon(text ? IMG_LoadSizedSVG_RW(text.get(), IconSide, IconSide)
+                                                            : nullptr);
     if (icon) SDL_SetWindowIcon(native->window.get(), icon.get());
 }
 
