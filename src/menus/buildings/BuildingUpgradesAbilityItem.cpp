@@ -70,6 +70,7 @@ void BuildingUpgradesAbilityItem::UpdateLockState() {
 }
 
 void BuildingUpgradesAbilityItem::UpdateUpgradeCost() {
+    upgradeButtonActive->ActiveButton(!ShouldLock() && !IsMaxLvl());
     maxLvlText->object->SetActive(IsMaxLvl());
     const std::vector<Cost> price =
         IsMaxLvl() ? std::vector<Cost>() : BuildingsUpgradeSaveManager::GetCost(currBuildingId, currAbilityIndex);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "ui/animation/PlayTransformPumpAnim.h"
 #include "ui/resources/CostItem.h"
+#include "ui/widgets/ButtonActive.h"
 #include "ui/widgets/ShowableComponent.h"
 
 namespace brimhold {
@@ -34,6 +35,8 @@ private:
 
     Ref<ShowableComponent> lockShowable;
     Ref<Button> upgradeButton;
+    /// Inactive while no price would buy a level.
+    Ref<ButtonActive> upgradeButtonActive;
     Ref<Text> titleText;
     Ref<Text> typeText;
     Ref<Image> iconImage;
@@ -59,7 +62,7 @@ private:
     std::function<void()> onUpgradeItem;
 
     ENGINE_COMPONENT(BuildingUpgradesAbilityItem, Component,
-                     (lockShowable, upgradeButton, titleText, typeText, iconImage, canUpgradeNotificationImage,
+                     (lockShowable, upgradeButton, upgradeButtonActive, titleText, typeText, iconImage, canUpgradeNotificationImage,
                       upgradeCost, levelText, powerText, maxLvlText, bgImage, innerBgImage, borderIconImage,
                       typeBgImage, lockBgImage, lvlPumpAnim, powerPumpAnim))
 };
