@@ -1,6 +1,6 @@
 #include "battle/flow/cards/CardsManager.h"
 #include "battle/flow/levels/GameManager.h"
-#include "engine/platform/Screen.h"
+#include "engine/ui/ScrollView.h"
 #include "menus/results/BattleRewards.h"
 #include "menus/results/RewardItem.h"
 #include "support/MenuTest.h"
@@ -135,6 +135,10 @@ protected:
 };
 
 TEST_F(TutorialTest, LeadsOverTheRealControlsToAFreeLevelAndLeavesAWayBack) {
+    Tap("BuildingsTab");
+    The<ScrollView>("Content/List")->SetVerticalPosition(0);
+    Tap("BattleTab");
+
     const int gold = Stock::GetCount(StaticIds::Gold);
     Win(0);
     FollowAll();

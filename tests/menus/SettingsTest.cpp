@@ -1,6 +1,5 @@
 #include "battle/flow/joystick/Joystick.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

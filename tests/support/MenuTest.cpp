@@ -1,6 +1,5 @@
 #include "support/MenuTest.h"
 
-#include "battle/flow/levels/GameManager.h"
 #include "battle/flow/levels/LevelResult.h"
 #include "menus/results/VictoryDefeatWindow.h"
 
@@ -33,15 +32,6 @@ CardsManagerData: {DefaultBuildings: [304, 310]}
 1021: {Type: Location, Name: Hill, LocationViewDataComponent: {Number: 2}, LocationLevelDataComponent: {LevelCount: 3}}
 1022: {Type: Location, Name: Peak, LocationViewDataComponent: {Number: 3}, LocationLevelDataComponent: {LevelCount: 1}}
 )");
-    ShowMenus();
-}
-
-void MenuTest::Restart() {
-    WindowTest::Restart();
-    ShowMenus();
-}
-
-void MenuTest::ShowMenus() {
     Spawn(R"(
 Canvas:
 MainCanvas:

@@ -19,7 +19,6 @@ protected:
     static constexpr int Card = 600;
 
     MenuTest();
-    void Restart() override;
 
     /// Opens the result window as the end of a battle does.
     static void FinishLevel(int level, bool won, float experience);
@@ -27,9 +26,6 @@ protected:
     static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
     static std::vector<WindowType> Shown() { return WindowManager::ShownWindows(); }
     static bool CanTap(std::string_view path) { return TapTargets::PointOn(Scenes::FindObject(path)).has_value(); }
-
-private:
-    void ShowMenus();
 };
 
 }  // namespace brimhold

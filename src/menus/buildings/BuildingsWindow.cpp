@@ -11,6 +11,8 @@ void BuildingsWindow::Initialization(WindowType type) {
 
 void BuildingsWindow::OpenWindow() {
     content->UpdateItems();
+    // The open buildings are at the top, and the tutorial points at the first of them.
+    list->SetVerticalPosition(1);
     ShowImmediately();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ScrollView.h"
 #include "menus/buildings/BuildingsWindowContent.h"
 #include "ui/windows/WindowBase.h"
 
@@ -14,8 +15,9 @@ public:
 
 private:
     Ref<BuildingsWindowContent> content;
+    Ref<ScrollView> list;
 
-    ENGINE_COMPONENT(BuildingsWindow, WindowBase, (content))
+    ENGINE_COMPONENT(BuildingsWindow, WindowBase, (content, list))
 };
 
 }  // namespace brimhold
