@@ -62,9 +62,9 @@ private:
     std::function<void()> onUpgradeItem;
 
     ENGINE_COMPONENT(BuildingUpgradesAbilityItem, Component,
-                     (lockShowable, upgradeButton, upgradeButtonActive, titleText, typeText, iconImage, canUpgradeNotificationImage,
-                      upgradeCost, levelText, powerText, maxLvlText, bgImage, innerBgImage, borderIconImage,
-                      typeBgImage, lockBgImage, lvlPumpAnim, powerPumpAnim))
+                     (lockShowable, upgradeButton, upgradeButtonActive, titleText, typeText, iconImage,
+                      canUpgradeNotificationImage, upgradeCost, levelText, powerText, maxLvlText, bgImage, innerBgImage,
+                      borderIconImage, typeBgImage, lockBgImage, lvlPumpAnim, powerPumpAnim))
 };
 
 }  // namespace brimhold
