@@ -5,6 +5,7 @@ namespace brimhold {
 void BindLayers() {
     BindErrorReports();
     BindSaveStore();
+    BindEquipment();
     BindQuests();
     BindWindows();
     BindLevelFlow();

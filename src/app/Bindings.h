@@ -7,6 +7,7 @@ namespace brimhold {
 void BindLayers();
 
 // Each has a file of its own in bindings/.
+void BindEquipment();
 void BindErrorReports();
 void BindQuests();
 void BindSaveStore();
