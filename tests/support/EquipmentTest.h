@@ -3,28 +3,39 @@
 #include "meta/inventory/InventoryEquipmentManager.h"
 #include "meta/inventory/InventoryManager.h"
 #include "services/stock/Stock.h"
-#include "support/GameTest.h"
+#include "support/WindowTest.h"
 
 namespace brimhold {
 
 /// A small armoury in place of the shipped one.
-class EquipmentTest : public GameTest {
+class EquipmentTest : public WindowTest {
 protected:
     enum Item { Tunic = 2, Mail = 70, Jerkin = 80, Pistol = 189, FinePistol, Rifle, Cap, Plate, Sandals, Relic };
 
     EquipmentTest() {
         AddEntities(R"(
-            1: {Type: Characteristic, Name: Health}
-            16: {Type: Characteristic, Name: Armour}
+            1: {Type: Characteristic, Name: Health, Description: Keeps it standing}
+            16: {Type: Characteristic, Name: Armour, CharacteristicInfo: {MaximumValue: 10}}
             25: {Type: Resource, Name: Gold}
+            1009: {Type: Resource, Name: Blueprint, Description: For weapons, StockInventoryComponent: {}}
+            300: {Type: Spell, Name: Thorns, SpellData: {Cooldown: 2.5}}
             2: {Type: Equipment, EquipmentTypeComponent: {Type: Chest}, CharacteristicBoostList: {1: 10, 16: [5, 20%]}}
-            70: {from: 2, RarityTypeComponent: {RarityType: Uncommon}, MergeDataComponent: {MergeItemId: 193}}
+            70: {from: 80, MergeDataComponent: {MergeItemId: 193}}
             80: {from: 2, RarityTypeComponent: {RarityType: Uncommon}}
-            189: {Type: Equipment, EquipmentTypeComponent: {Type: Weapon}, WeaponTypeDataComponent: {WeaponType: Pistol}}
-            190: {from: 189, RarityTypeComponent: {RarityType: Uncommon}}
-            191: {from: 189, WeaponTypeDataComponent: {WeaponType: Riffle}}
+            189:
+              from: 191
+              WeaponTypeDataComponent: {WeaponType: Pistol}
+              MergeDataComponent: {MergeItemId: 190}
+              WeaponInfoDataComponent: {Characteristcs: {16: 4, 1: 7}}
+              EquipmentInfoDataComponent: {RarityUnlocks: {Uncommon: {Description: Faster}}}
+            190: {from: 189, RarityTypeComponent: {RarityType: Uncommon}, MergeDataComponent: {MergeItemId: 191}}
+            191: {from: 2, EquipmentTypeComponent: {Type: Weapon}, WeaponTypeDataComponent: {WeaponType: Riffle}}
             192: {Type: Equipment, EquipmentTypeComponent: {Type: Head}, CharacteristicBoostList: {1: 15%}}
-            193: {from: 2, RarityTypeComponent: {RarityType: Rare}}
+            193:
+              from: 2
+              RarityTypeComponent: {RarityType: Rare}
+              EquipmentInfoMainDataComponent: {MainId: 189}
+              SpellsList: {Spells: [300]}
             194: {Type: Equipment, EquipmentTypeComponent: {Type: Boots}}
             195: {from: 192, MergeDataComponent: {MergeItemId: 190}}
             EquipmentRarityDataManager: {RarityDatas: [{RarityType: Common, MaxLevel: 5}]}

@@ -1,0 +1,189 @@
+#include "core/WorldManager.h"
+#include "engine/ui/ScrollView.h"
+#include "meta/inventory/bag/InventoryItem.h"
+#include "meta/inventory/details/InventoryItemInfoWindow.h"
+#include "meta/inventory/views/CharacteristicItem.h"
+#include "meta/merge/MergeManager.h"
+#include "meta/merge/RewardItemsWindow.h"
+#include "meta/weapons/WeaponItemInfoWindow.h"
+#include "support/EquipmentTest.h"
+#include "ui/windows/WindowManager.h"
+
+namespace brimhold {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The shipped windows on the test armoury.
+class EquipmentWindowsTest : public EquipmentTest {
+protected:
+    void SetUp() override {
+        std::string windows;
+        for (const char* name : {"Inventory", "Weapons", "Merge", "InventoryItemInfo", "ItemLevelDown",
+                                 "PersonageCharacteristics", "WeaponItemInfo", "RewardItems"}) {
+            windows += fmt::format("/{0}: {{from: Windows/{0}}}\n", name);
+        }
+        Show(windows);
+        WindowManager::Initialization();
+    }
+
+    void Open(WindowType window) {
+        WindowManager::OpenWindow(window);
+        Run(0.5f);
+    }
+    void Press(std::string_view path) {
+        Tap(path);
+        Run(0.5f);
+    }
+    void Inspect(int uniqueId) {
+        WindowManager::GetWindow<InventoryItemInfoWindow>()->OpenWindowData(uniqueId);
+        Run(0.5f);
+    }
+
+    static bool Shows(std::string_view path) { return bool(Scenes::FindObject(path)); }
+    static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
+    static std::vector<int> Listed(const std::string& page) {
+        std::vector<int> uniqueIds;
+        for (const auto& cell : Scenes::FindObject("Content/" + page)->GetAllInChildren<InventoryItem>()) {
+            uniqueIds.push_back(cell->UniqueId);
+        }
+        return uniqueIds;
+    }
+};
+
+TEST_F(EquipmentWindowsTest, TheBagListsWhatIsNotWornAndFollowsEquippingAndMerging) {
+    InventoryManager::AddRange(Tunic, 3);
+    const int rifle = Give(Rifle);
+    Open(WindowType::InventoryWindow);
+    EXPECT_THAT(Listed("Armour"), ElementsAre(3, 4));
+    EXPECT_THAT(Listed("Weapons"), ElementsAre(rifle));
+
+    Press("Item4");
+    Press("Equip");
+    EXPECT_THAT(Listed("Armour"), ElementsAre(2, 3));
+    Press("BootsSlot");
+    EXPECT_THAT(WindowManager::ShownWindows(), ElementsAre(WindowType::InventoryWindow));
+
+    MergeManager::MergeAll();
+    EXPECT_THAT(Listed("Armour"), IsEmpty());
+    Inspect(3);
+    EXPECT_FALSE(WindowManager::IsWindowOpen(WindowType::InventoryItemInfoWindow));
+}
+
+TEST_F(EquipmentWindowsTest, AWindowOpenedTwiceHearsNothingOnceClosed) {
+    const int tunic = Give(Tunic);
+    Open(WindowType::InventoryWindow);
+    Open(WindowType::InventoryWindow);
+    Press("Inventory/Close");
+    InventoryEquipmentManager::DequipItem(tunic);
+    EXPECT_THAT(Listed("Armour"), IsEmpty());
+}
+
+TEST_F(EquipmentWindowsTest, AMaterialGainedLaterHasItsTip) {
+    Stock::Add(StaticIds::WeaponBlueprint, 1500);
+    Open(WindowType::InventoryWindow);
+    Press("MaterialsTab");
+    Press("Resource1009");
+    EXPECT_EQ(TextOf("Resource1009/Count"), "1.5K");
+    EXPECT_EQ(TextOf("Inventory/Tip/Back/Label"), "For weapons");
+}
+
+TEST_F(EquipmentWindowsTest, TheStatRowsAreMadeOnceAndReadZeroWithoutAWall) {
+    WorldManager::OnInitialization.Raise();
+    WorldManager::OnInitialization.Raise();
+    Open(WindowType::PersonageStatDetailsWindow);
+    EXPECT_EQ(Scenes::FindObject("PersonageCharacteristics")->GetAllInChildren<CharacteristicItem>().size(), 2);
+    EXPECT_EQ(TextOf("Stats/Stat/Count"), "0");
+}
+
+TEST_F(EquipmentWindowsTest, AnItemsWindowKeepsNothingOfTheItemBefore) {
+    Inspect(Give(Plate, 1));
+    EXPECT_EQ(TextOf("InventoryItemInfo/Frame/Top/MainStat/Count"), "+40");
+    EXPECT_EQ(TextOf("Stats/Second/Count"), "+20%");
+    EXPECT_EQ(TextOf("InventoryItemInfo/Frame/Perks/Uncommon/Label"), "Faster");
+    EXPECT_EQ(TextOf("Spell/Cooldown/Label"), "2.5");
+
+    Inspect(Give(Cap));
+    for (const char* row : {"Stats/Second", "InventoryItemInfo/Frame/Perks/Uncommon", "Frame/Spell"}) {
+        EXPECT_FALSE(Shows(row)) << row;
+    }
+}
+
+TEST_F(EquipmentWindowsTest, AWeaponsWindowKeepsNothingOfTheWeaponBefore) {
+    const Ref<WeaponItemInfoWindow> window = WindowManager::GetWindow<WeaponItemInfoWindow>();
+    window->OpenWindowData(1, false);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(The<Image>("Bars/First/Bar/Fill")->fill, 0.4f);
+    EXPECT_EQ(The<Image>("Bars/Second/Bar/Fill")->fill, 1) << "a stat without a maximum";
+
+    const int rifle = Give(Rifle);
+    window->OpenWindowData(rifle, true);
+    EXPECT_FALSE(Shows("Bars/First"));
+    EXPECT_FALSE(Shows("WeaponItemInfo/Frame/Perks/Uncommon"));
+    Step();
+    Press("WeaponItemInfo/Frame/Equip");
+    EXPECT_EQ(Worn(EquipmentType::Weapon), rifle);
+}
+
+TEST_F(EquipmentWindowsTest, NoButtonLevelsAnItemThatIsAboveItsCap) {
+    Stock::Add(StaticIds::Gold, 99'999);
+    InventoryManager::MaxLevelItem(1, {}, 7);
+    Open(WindowType::WeaponsWindow);
+    Press("Pistol/LevelUp");
+    Inspect(Give(Tunic, 7));
+    Press("Levels/LevelUp");
+    Press("MaxLevel");
+    EXPECT_EQ(Gold(), 99'999);
+}
+
+TEST_F(EquipmentWindowsTest, AWeaponThatCannotBecomeItsTargetKeepsItsBlueprints) {
+    Stock::Add(StaticIds::WeaponBlueprint, 100);
+    Give(Rifle);
+    Open(WindowType::WeaponsWindow);
+    EXPECT_FALSE(Shows("LockedRifle"));
+    EXPECT_TRUE(Shows("LockedSniper"));
+
+    Press("Pistol/RarityUp");
+    EXPECT_THAT(AnalyticsIds(), ElementsAre("WeaponUpgrade:190:Uncommon"));
+    Press("Pistol/RarityUp");
+    EXPECT_THAT(OwnedItemIds(), ElementsAre(Rifle, FinePistol));
+    EXPECT_EQ(Stock::GetCount(StaticIds::WeaponBlueprint), 96);
+}
+
+TEST_F(EquipmentWindowsTest, APickLocksWhatCannotJoinItUntilItIsPutBack) {
+    InventoryManager::AddRange(Tunic, 2);
+    const int cap = Give(Cap), mail = Give(Mail), jerkin = Give(Jerkin);
+    const auto pick = [](int uniqueId) { return fmt::format("Pick{}", uniqueId); };
+    Open(WindowType::MergeWindow);
+    EXPECT_FALSE(Shows(pick(1))) << "a weapon";
+    EXPECT_FALSE(Shows(pick(jerkin))) << "it becomes nothing";
+
+    Press(pick(2));
+    EXPECT_FALSE(Shows(pick(2)));
+    EXPECT_TRUE(The<Button>(pick(3))->TakesInput());
+    for (const int other : {cap, mail}) EXPECT_FALSE(The<Button>(pick(other))->TakesInput()) << other;
+
+    Press("FirstPick");
+    EXPECT_TRUE(Shows(pick(2)));
+    EXPECT_TRUE(The<Button>(pick(cap))->TakesInput());
+}
+
+TEST_F(EquipmentWindowsTest, TheRewardSumsRefundsOfAnyLengthAndScrollsOnlyWhenItMust) {
+    const Ref<RewardItemsWindow> window = WindowManager::GetWindow<RewardItemsWindow>();
+    std::vector<MergedData> results(13);
+    for (MergedData& result : results) result.NewUniqueId = Give(Tunic);
+    results[1].RefaundCostData.AddCount(StaticIds::Gold, 150);
+    results[5].RefaundCostData.AddCount(StaticIds::Gold, 350);
+    window->OpenWindowData(results);
+    EXPECT_EQ(TextOf("Refund/Gold/Count"), "500");
+    EXPECT_EQ(The<ScrollView>("RewardItems/Items")->edges, ScrollView::Edges::Elastic);
+
+    window->OpenWindowData(results[0]);
+    EXPECT_FALSE(Shows("Refund"));
+    EXPECT_EQ(window->object->GetAllInChildren<EquipmentItem>().size(), 1);
+    EXPECT_EQ(The<ScrollView>("RewardItems/Items")->edges, ScrollView::Edges::Clamped);
+}
+
+}  // namespace
+}  // namespace brimhold
