@@ -33,7 +33,7 @@ protected:
     void StartBattle() {
         Tap("BattleWindow/Start");
         game->Wait(1);
-        Tap("CardsWindow/Card1");
+        Tap("Card1");
         ASSERT_TRUE(InGameManager::IsGameNow());
     }
 

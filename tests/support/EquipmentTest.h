@@ -29,7 +29,10 @@ protected:
               WeaponInfoDataComponent: {Characteristcs: {16: 4, 1: 7}}
               EquipmentInfoDataComponent: {RarityUnlocks: {Uncommon: {Description: Faster}}}
             190: {from: 189, RarityTypeComponent: {RarityType: Uncommon}, MergeDataComponent: {MergeItemId: 191}}
-            191: {from: 2, EquipmentTypeComponent: {Type: Weapon}, WeaponTypeDataComponent: {WeaponType: Riffle}}
+            191:
+              Type: Equipment
+              EquipmentTypeComponent: {Type: Weapon}
+              WeaponTypeDataComponent: {WeaponType: Riffle}
             192: {Type: Equipment, EquipmentTypeComponent: {Type: Head}, CharacteristicBoostList: {1: 15%}}
             193:
               from: 2

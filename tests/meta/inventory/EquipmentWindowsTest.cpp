@@ -30,15 +30,15 @@ protected:
 
     void Open(WindowType window) {
         WindowManager::OpenWindow(window);
-        Run(0.5f);
+        RunFor(0.5f);
     }
     void Press(std::string_view path) {
         Tap(path);
-        Run(0.5f);
+        RunFor(0.5f);
     }
     void Inspect(int uniqueId) {
         WindowManager::GetWindow<InventoryItemInfoWindow>()->OpenWindowData(uniqueId);
-        Run(0.5f);
+        RunFor(0.5f);
     }
 
     static bool Shows(std::string_view path) { return bool(Scenes::FindObject(path)); }
@@ -113,7 +113,7 @@ TEST_F(EquipmentWindowsTest, AnItemsWindowKeepsNothingOfTheItemBefore) {
 TEST_F(EquipmentWindowsTest, AWeaponsWindowKeepsNothingOfTheWeaponBefore) {
     const Ref<WeaponItemInfoWindow> window = WindowManager::GetWindow<WeaponItemInfoWindow>();
     window->OpenWindowData(1, false);
-    Run(0.5f);
+    RunFor(0.5f);
     EXPECT_FLOAT_EQ(The<Image>("Bars/First/Bar/Fill")->fill, 0.4f);
     EXPECT_EQ(The<Image>("Bars/Second/Bar/Fill")->fill, 1) << "a stat without a maximum";
 
@@ -147,7 +147,7 @@ TEST_F(EquipmentWindowsTest, AWeaponThatCannotBecomeItsTargetKeepsItsBlueprints)
     Press("Pistol/RarityUp");
     EXPECT_THAT(AnalyticsIds(), ElementsAre("WeaponUpgrade:190:Uncommon"));
     Press("Pistol/RarityUp");
-    EXPECT_THAT(OwnedItemIds(), ElementsAre(Rifle, FinePistol));
+    EXPECT_THAT(OwnedItemIds(), ElementsAre(FinePistol, Rifle));
     EXPECT_EQ(Stock::GetCount(StaticIds::WeaponBlueprint), 96);
 }
 
