@@ -18,9 +18,9 @@ constexpr int Jerkin = 80;
 constexpr int Rifle = 4010;
 
 /// A player who has been handed some loot, and does the rest by taps.
-class LongOutfitterTest : public PlayedGameTest {
+class OutfitterTest : public PlayedGameTest {
 protected:
-    LongOutfitterTest() { ToMenu(); }
+    OutfitterTest() { ToMenu(); }
 
     void ToMenu() { Player(*game).ReturnToMenu(); }
     void Relaunch() {
@@ -51,7 +51,7 @@ protected:
     static int Gold() { return Stock::GetCount(StaticIds::Gold); }
 };
 
-TEST_F(LongOutfitterTest, ArmourThatIsPutOnStrengthensTheWallInEveryBattle) {
+TEST_F(OutfitterTest, ArmourThatIsPutOnStrengthensTheWallInEveryBattle) {
     const float bare = Wall().MaxHealth();
     Give(Tunic);
     TapAll({"RightRail/Inventory", fmt::format("Item{}", Give(Jerkin)), "Equip", "Close"});
@@ -65,7 +65,7 @@ TEST_F(LongOutfitterTest, ArmourThatIsPutOnStrengthensTheWallInEveryBattle) {
     EXPECT_EQ(Wall().CurrentHealth(), armoured);
 }
 
-TEST_F(LongOutfitterTest, LevelsAreBoughtAndSoldBackForTheSameGold) {
+TEST_F(OutfitterTest, LevelsAreBoughtAndSoldBackForTheSameGold) {
     Give(Tunic);
     Stock::Add(StaticIds::Gold, 320 - Gold());
     const float health = Wall().MaxHealth();
@@ -80,7 +80,7 @@ TEST_F(LongOutfitterTest, LevelsAreBoughtAndSoldBackForTheSameGold) {
     EXPECT_EQ(Wall().MaxHealth(), health);
 }
 
-TEST_F(LongOutfitterTest, ThreeTunicsBecomeAJerkinThatIsWorn) {
+TEST_F(OutfitterTest, ThreeTunicsBecomeAJerkinThatIsWorn) {
     const auto pick = [] { return fmt::format("Pick{}", Give(Tunic)); };
     TapAll({"RightRail/Inventory", "OpenMerge", pick(), pick(), pick(), "Merge", "Collect", "Close", "Close"});
     EXPECT_TRUE(Finger::Reachable("BattleWindow/Start"));
@@ -89,7 +89,7 @@ TEST_F(LongOutfitterTest, ThreeTunicsBecomeAJerkinThatIsWorn) {
     EXPECT_FALSE(InventoryManager::ContainsInventoryItemId(Tunic));
 }
 
-TEST_F(LongOutfitterTest, AWeaponIsRaisedAndAnotherIsTakenUpInBattle) {
+TEST_F(OutfitterTest, AWeaponIsRaisedAndAnotherIsTakenUpInBattle) {
     Give(Rifle);
     Stock::Add(StaticIds::Gold, 50);
     Stock::Add(StaticIds::WeaponBlueprint, 4 - Stock::GetCount(StaticIds::WeaponBlueprint));

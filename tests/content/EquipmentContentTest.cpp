@@ -15,7 +15,8 @@ std::vector<EquipmentDesign> AllItems() {
 }
 
 TEST_F(EquipmentContentTest, ItemsSellOnlyStatsThatTheWallAndItsKeeperUse) {
-    constexpr int Used[] = {MaxHealth, Power, HealthRegeneration, AttackSpeed, MagicResistance, PhysicalResistance, PushPower};
+    constexpr int Used[] = {MaxHealth,          Power,    HealthRegeneration, AttackSpeed, MagicResistance,
+                            PhysicalResistance, PushPower};
     for (const EquipmentDesign& item : AllItems()) {
         SCOPED_TRACE(item.Name());
         ASSERT_FALSE(item.Boosts().empty());
