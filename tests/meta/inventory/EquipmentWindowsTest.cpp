@@ -4,6 +4,7 @@
 #include "meta/inventory/details/InventoryItemInfoWindow.h"
 #include "meta/inventory/views/CharacteristicItem.h"
 #include "meta/merge/MergeManager.h"
+#include "meta/merge/MergeWindow.h"
 #include "meta/merge/RewardItemsWindow.h"
 #include "meta/weapons/WeaponItemInfoWindow.h"
 #include "support/EquipmentTest.h"
@@ -19,6 +20,10 @@ using testing::IsEmpty;
 class EquipmentWindowsTest : public EquipmentTest {
 protected:
     void SetUp() override {
+        AddEntities(R"(
+            105: {Type: Quest, QuestData: {QuestId: 105, Count: 1, QuestEvents: {FirstName: Merge, SecondName: "2"}}}
+            QuestManagerData: {QuestsHolders: [{WorldId: 0, Quests: [105]}]}
+        )");
         std::string windows;
         for (const char* name : {"Inventory", "Weapons", "Merge", "InventoryItemInfo", "ItemLevelDown",
                                  "PersonageCharacteristics", "WeaponItemInfo", "RewardItems"}) {
@@ -167,6 +172,19 @@ TEST_F(EquipmentWindowsTest, APickLocksWhatCannotJoinItUntilItIsPutBack) {
     Press("FirstPick");
     EXPECT_TRUE(Shows(pick(2)));
     EXPECT_TRUE(The<Button>(pick(cap))->TakesInput());
+}
+
+TEST_F(EquipmentWindowsTest, TheMergeLessonOffersThreeOfTheQuestsItemAndEndsWithTheMerge) {
+    InventoryManager::AddRange(Tunic, 4);
+    Open(WindowType::MergeWindow);
+    WindowManager::GetWindow<MergeWindow>()->OpenWindowTutorial();
+    RunFor(0.5f);
+    EXPECT_GT(The<CanvasGroup>("Pick4/Glow")->alpha, 0);
+    EXPECT_FALSE(The<Button>("Pick5")->TakesInput());
+
+    for (const char* button : {"Pick2", "Pick3", "Pick4", "Content/Merge", "Collect", "Pick5", "FirstPick"})
+        Press(button);
+    EXPECT_EQ(The<CanvasGroup>("Pick5/Glow")->alpha, 0);
 }
 
 TEST_F(EquipmentWindowsTest, TheRewardSumsRefundsOfAnyLengthAndScrollsOnlyWhenItMust) {
