@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -109,7 +109,7 @@ GlyphImage GlyphShape::Draw(const GlyphStyle& style) const {
             float distance = DistanceAt(centre / scale);
             for (int step = 1; step <= dropSteps; ++step)
                 distance = std::min(distance, DistanceAt((centre + Vec2(0, style.drop * step / dropSteps)) / scale));
-            const auto alpha = std::uint8_t(std::clamp(reach - distance * scale, 0.f, 1.f) * 255 + 0.5f);
+            const auto alpha = std::uint8_t(std::lrint(std::clamp(reach - distance * scale, 0.f, 1.f) * 255));
             image.bitmap.At(x, y) = {alpha, alpha, alpha, alpha};
         }
     }
