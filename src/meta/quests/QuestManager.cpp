@@ -1,5 +1,6 @@
 #include "meta/quests/QuestManager.h"
 
+#include "battle/flow/levels/GameManager.h"
 #include "core/DelayCallManager.h"
 #include "core/DelegateExtensions.h"
 #include "data/entities/EntitiesDataManager.h"
@@ -10,7 +11,6 @@
 namespace brimhold {
 namespace {
 
-constexpr int WorldId = 0;
 constexpr float FirstQuestDelay = 1;
 
 struct State {
@@ -58,7 +58,7 @@ void QuestManager::Save() {
 }
 
 bool QuestManager::IsCompleteQuest(int questId) {
-    const QuestsSave* world = state->save->Find(WorldId);
+    const QuestsSave* world = state->save->Find(GameManager::WorldId);
     return world && std::ranges::any_of(world->Quests, [&](const QuestSaveData& progress) {
                return progress.QuestId == questId && progress.IsCompleted;
            });
@@ -163,13 +163,13 @@ std::vector<Ref<QuestTarget>> QuestManager::GetCurrentQuestTargets() {
 }
 
 QuestsSave& QuestManager::GetCurrentWorldQuestsSave() {
-    return (*state->save)[WorldId];
+    return (*state->save)[GameManager::WorldId];
 }
 
 const QuestsHolder* QuestManager::GetCurrentWorldQuestsHolder() {
     if (!state->data) return nullptr;
     const std::vector<QuestsHolder>& holders = state->data->QuestsHolders;
-    const auto holder = std::ranges::find(holders, WorldId, &QuestsHolder::WorldId);
+    const auto holder = std::ranges::find(holders, GameManager::WorldId, &QuestsHolder::WorldId);
     return holder == holders.end() ? nullptr : &*holder;
 }
 
