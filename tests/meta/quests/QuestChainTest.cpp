@@ -169,7 +169,8 @@ TEST_F(QuestChainTest, ProgressIsSavedInItsStoredFormAndTheFirstQuestIsAnnounced
     QuestManager::Initialization();
     QuestManager::OnStartNewQuest.Add([] { ADD_FAILURE(); });
     RunFor(1.1f);
-    EXPECT_EQ(SaveLoadDataManager::Load<std::string>(QuestManager::SaveKey),
+    const auto stored = SaveLoadDataManager::Load<OrderedMap<int, QuestsSave>>("QuestManagerSave");
+    EXPECT_EQ(EasySerializer::Serialize(stored),
               R"({"0":{"WorldId":0,"CurrentQuestIndex":1,"Quests":[)"
               R"({"QuestId":101,"Count":0,"IsCompleted":true,"IsGetReward":true},)"
               R"({"QuestId":102,"Count":7,"IsCompleted":false,"IsGetReward":false}]}})");
