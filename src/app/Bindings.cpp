@@ -6,6 +6,7 @@ void BindLayers() {
     BindErrorReports();
     BindSaveStore();
     BindEquipment();
+    BindLoot();
     BindQuests();
     BindWindows();
     BindLevelFlow();

@@ -9,6 +9,7 @@ void BindLayers();
 // Each has a file of its own in bindings/.
 void BindEquipment();
 void BindErrorReports();
+void BindLoot();
 void BindQuests();
 void BindSaveStore();
 void BindWindows();

@@ -17,6 +17,8 @@ ArenaTest::ArenaTest() {
     AddEntities(fmt::format("{}:", FighterId) + R"(
   CharacteristicBoostList: {MaxHealth: 100, Power: 1, AttackSpeed: 1, MoveSpeed: 2}
   AutoAttackDamageComponent: {Damage: 10, DamageType: Physic})");
+    // The drops that the base enemies name, with nothing in them.
+    AddEntities("4400: {DropLootSlotTypeComponent: {Type: Resource}}\n4450: {from: 4400}");
     BuildField();
 }
 

@@ -1,5 +1,7 @@
 #include "meta/quests/QuestTargets.h"
 
+#include "meta/inventory/InventoryManager.h"
+#include "meta/merge/MergeManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestTarget.h"
 #include "meta/upgrades/UpgradesManager.h"
@@ -9,6 +11,7 @@ namespace brimhold {
 namespace {
 
 constexpr std::string_view UpgradeBuilding = "36";
+constexpr std::string_view MergeBuilding = "2003";
 
 void SendCollect(int resourceType, int count) {
     QuestManager::Event("Stock", std::to_string(resourceType), "Collect", count);
@@ -20,6 +23,12 @@ void SendSpend(int resourceType, int count) {
 
 void SendUpgrade(int characteristicId) {
     QuestManager::Event("PlayerUpgrade", std::to_string(characteristicId), "Upgrade", 1);
+}
+
+void SendMerge(const MergedData& merged) {
+    if (merged.MergedUniqueId.empty()) return;
+    const int itemId = InventoryManager::GetInventoryItemId(merged.MergedUniqueId.front());
+    QuestManager::Event("Merge", std::to_string(itemId), "Merge", 1);
 }
 
 }  // namespace
@@ -38,6 +47,11 @@ void QuestTargets::AddStockFunctions() {
 void QuestTargets::AddPlayerUpgradeFunctions() {
     functions["PlayerUpgrade"] = {&UpgradesManager::GetLevel, "Upgrade", UpgradeBuilding};
     UpgradesManager::OnUpgrade.AddUnique(&SendUpgrade);
+}
+
+void QuestTargets::AddMergeFunctions() {
+    functions["Merge"] = {nullptr, {}, MergeBuilding};
+    MergeManager::OnMergedOneItemData.AddUnique(&SendMerge);
 }
 
 void QuestTargets::AddQuestTarget(Ref<QuestTarget> questTarget) {

@@ -32,6 +32,7 @@ public:
     // The first two are in place from the start.
     void AddStockFunctions();
     void AddPlayerUpgradeFunctions();
+    void AddMergeFunctions();
 
 private:
     /// Stands in for a group's scene targets. Such a group can always give more.

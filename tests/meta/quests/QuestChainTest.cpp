@@ -171,9 +171,9 @@ TEST_F(QuestChainTest, ProgressIsSavedInItsStoredFormAndTheFirstQuestIsAnnounced
     RunFor(1.1f);
     const auto stored = SaveLoadDataManager::Load<OrderedMap<int, QuestsSave>>("QuestManagerSave");
     EXPECT_EQ(EasySerializer::Serialize(stored),
-              R"({"0":{"WorldId":0,"CurrentQuestIndex":1,"Quests":[)"
+              R"([{"Key":0,"Value":{"WorldId":0,"CurrentQuestIndex":1,"Quests":[)"
               R"({"QuestId":101,"Count":0,"IsCompleted":true,"IsGetReward":true},)"
-              R"({"QuestId":102,"Count":7,"IsCompleted":false,"IsGetReward":false}]}})");
+              R"({"QuestId":102,"Count":7,"IsCompleted":false,"IsGetReward":false}]}}])");
     EXPECT_EQ(Progress(), 7);
     QuestManager::MoveToNextQuest();
     EXPECT_EQ(QuestManager::GetCurrentQuestId(), 102);
