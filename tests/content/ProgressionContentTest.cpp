@@ -85,7 +85,8 @@ TEST_F(ProgressionContentTest, EnemiesDropAllThatUpgradesAndWeaponsCost) {
 TEST_F(ProgressionContentTest, EveryRolledDropHasAnItemOfEachRarityThatCanComeUp) {
     for (const EntityData* drop : Entities::GetEntitiesByType(EntityType::DropLoot)) {
         const DropDataComponent& data = drop->GetComponent<DropDataComponent>();
-        if (drop->GetComponent<DropLootSlotTypeComponent>().Type != DropSlotType::Equipment || data.DefaultCount != 0) continue;
+        if (drop->GetComponent<DropLootSlotTypeComponent>().Type != DropSlotType::Equipment || data.DefaultCount != 0)
+            continue;
         std::vector<RarityType> rarities;
         for (const int id : data.Ids) rarities.push_back(Entities::GetComponent<RarityTypeComponent>(id).RarityType);
         EXPECT_THAT(rarities, IsSupersetOf({RarityType::Common, RarityType::Uncommon, RarityType::Rare}));

@@ -1,3 +1,4 @@
+#include "app/Bindings.h"
 #include "battle/units/vitals/Health.h"
 #include "core/ApplicationLoader.h"
 #include "core/WorldManager.h"
@@ -9,7 +10,6 @@
 #include "meta/quests/gates/InGameEventObject.h"
 #include "meta/quests/gates/QuestCondition.h"
 #include "meta/upgrades/UpgradesManager.h"
-#include "app/Bindings.h"
 #include "save/SaveLoadDataManager.h"
 #include "services/stock/Stock.h"
 #include "support/WindowTest.h"
@@ -29,7 +29,8 @@ protected:
 
     /// Quests 101, 102 and so on, from the fields of their `QuestData`.
     void Chain(const std::vector<std::string>& quests) {
-        std::string yaml = "1: {CharacteristicInfo: {}}\n306: {CharacteristicBoostList: {MaxHealth: 10}}\n314: {from: 306}\n";
+        std::string yaml =
+            "1: {CharacteristicInfo: {}}\n306: {CharacteristicBoostList: {MaxHealth: 10}}\n314: {from: 306}\n";
         std::string ids;
         for (int id = 101; const std::string& fields : quests) {
             yaml += fmt::format("{0}: {{Type: Quest, QuestData: {{QuestId: {0}, {1}}}}}\n", id, fields);
@@ -61,10 +62,10 @@ protected:
 TEST_F(QuestChainTest, CountsRealKillsOfNamedTargetsUntilTheGoalAndThenWaits) {
     Chain({Goal(2, fmt::format("IgnoreCanComplete: true, {}", KillAny)), Goal(1, KillAny)});
     std::vector<std::string> heard;
-    QuestManager::OnUpdateQuest.Add([&](const QuestData&, QuestSaveData p) { heard.push_back(std::to_string(p.Count)); });
-    QuestManager::OnCompleteQuest.Add([&](const QuestData& quest, int index) {
-        heard.push_back(fmt::format("{} at {}", quest.QuestId, index));
-    });
+    QuestManager::OnUpdateQuest.Add(
+        [&](const QuestData&, QuestSaveData p) { heard.push_back(std::to_string(p.Count)); });
+    QuestManager::OnCompleteQuest.Add(
+        [&](const QuestData& quest, int index) { heard.push_back(fmt::format("{} at {}", quest.QuestId, index)); });
 
     Enemy(306, "")->Death();
     Enemy()->TechnicDeath();
@@ -92,8 +93,10 @@ TEST_F(QuestChainTest, MatchesEventsByGroupMemberAndUniqueName) {
         {boss, {"Enemy", "314", "Boss", "Kill"}, true},
         {boss, {"Enemy", "306", "", "Kill"}, false},
         {boss + ", UniqueNameOnlyForSearch: true", {"Enemy", "306", "", "Kill"}, true},
-        {boss + ", OverrideQuestEventsForComplete: true, QuestEventsForComplete: {FirstName: A, SecondName: B, EventName: C}",
-         {"A", "B", "", "C"}, true},
+        {boss + ", OverrideQuestEventsForComplete: true, QuestEventsForComplete: {FirstName: A, SecondName: B, "
+                "EventName: C}",
+         {"A", "B", "", "C"},
+         true},
     };
     std::vector<std::string> quests;
     for (const auto& c : cases) quests.push_back(Goal(9, c.quest));
@@ -271,7 +274,8 @@ TEST_F(QuestChainTest, AGatedObjectFollowsItsConditionAndPoolsWhatItSpawnedOnce)
 }
 
 TEST_F(QuestChainTest, AZoneReportsTheHeroOnlyWhileItsQuestIsCurrent) {
-    const std::string visit = Goal(1, "QuestEvents: {FirstName: QuestZoneTarget, SecondName: 0, EventName: OnPosition}");
+    const std::string visit =
+        Goal(1, "QuestEvents: {FirstName: QuestZoneTarget, SecondName: 0, EventName: OnPosition}");
     Chain({visit, visit});
     Spawn("QuestTarget: {FirstName: QuestZoneTarget, SecondName: 102}\nQuestZoneTarget:");
     const Ref<Health> hero = Enemy(306, "");

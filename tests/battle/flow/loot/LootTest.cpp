@@ -81,8 +81,8 @@ DropObjectDataManager:
     }
 
     Ref<Health> Unit(int id, std::string_view more = "") {
-        const Ref<SceneObject> unit =
-            Spawn(fmt::format("position: [0, 0, 20]\nIDComponent: {{ID: {}}}\nCharacteristics:\nHealth:\n{}", id, more));
+        const Ref<SceneObject> unit = Spawn(
+            fmt::format("position: [0, 0, 20]\nIDComponent: {{ID: {}}}\nCharacteristics:\nHealth:\n{}", id, more));
         Step();
         return unit->Get<Health>();
     }
@@ -121,7 +121,8 @@ TEST_F(LootTest, ResourcesGrowWithTheUnitAndRoundTiesToEven) {
         int count;
     } cases[] = {{0, 0, 1}, {2.5f, 1, 2}, {3.5f, 0, 4}, {3, 2, 6}};
     for (const auto& c : cases) {
-        EXPECT_EQ(DropManager::CalculateDrop({ScaledWood}, Source(c.netWorth, 0, c.coefficient)), (Loot{{Wood, c.count}}));
+        EXPECT_EQ(DropManager::CalculateDrop({ScaledWood}, Source(c.netWorth, 0, c.coefficient)),
+                  (Loot{{Wood, c.count}}));
     }
 
     EXPECT_EQ(Stock::GetCount(Wood), 0);
@@ -191,7 +192,8 @@ TEST_F(LootTest, PacksShareTheirCount) {
         int objects;
     } cases[] = {{500, true, false, 1}, {501, true, false, 2}, {2'000'000, true, false, 10},
                  {40, true, true, 15},  {25, false, true, 10}, {3, false, false, 3}};
-    for (const auto& c : cases) EXPECT_EQ(DropObjectManager::GetDropCount(c.count, c.pack, c.onePerUnit, 10), c.objects);
+    for (const auto& c : cases)
+        EXPECT_EQ(DropObjectManager::GetDropCount(c.count, c.pack, c.onePerUnit, 10), c.objects);
 
     const auto takeShares = [] {
         std::vector<int> shares;
