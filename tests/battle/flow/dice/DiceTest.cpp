@@ -81,7 +81,7 @@ TEST_F(Die, WaitsForABuildingAndThenFiresItJustAsEachCooldownEnds) {
     RunFor(10.5f);
 
     ASSERT_EQ(uses.size(), 3u);
-    EXPECT_NEAR(uses[0].time - builtAt, 0.375 + 1.4, 0.1);
+    EXPECT_NEAR(uses[0].time - builtAt, 0.375 + MainDie()->object->Get<DiceJumpAnim>()->AnimTime(), 0.1);
     EXPECT_NEAR(uses[1].time - uses[0].time, 4, 0.05);
     EXPECT_NEAR(uses[2].time - uses[1].time, 4, 0.05);
     EXPECT_EQ(MainDie()->transform->Position(), tower->DiceBuildingPlace()->transform->Position());
@@ -107,10 +107,10 @@ TEST_F(Die, KeepsItsCardsUntilItIsCleanedUp) {
 TEST_F(Die, ATemporaryOneIgnoresCooldownsAndLeavesThePlaceFree) {
     Manager().Cleanup();
     const Ref<InGameBuilding> tower = Build(Tower);
-    Manager().AddAndStartTempDice(4, 2.5f);
+    Manager().AddAndStartTempDice(3, 2.5f);
     const Ref<Dice> extra = Manager().GetTempDices().front();
 
-    RunFor(3.8f);
+    RunFor(2.9f);
     EXPECT_EQ(uses.size(), 2u);
     EXPECT_LT(tower->GetCooldown().remaining, 0);
     EXPECT_FALSE(MainDie()->IsBuildingAvailable(tower));
