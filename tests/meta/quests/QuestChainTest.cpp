@@ -5,8 +5,11 @@
 #include "data/pool/PrefabsManager.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Text.h"
+#include "meta/inventory/InventoryManager.h"
+#include "meta/merge/MergeManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestTarget.h"
+#include "meta/quests/QuestTargets.h"
 #include "meta/quests/gates/InGameEventObject.h"
 #include "meta/quests/gates/QuestCondition.h"
 #include "meta/upgrades/UpgradesManager.h"
@@ -153,6 +156,19 @@ TEST_F(QuestChainTest, AnAutomaticQuestReadsALiveValueWhereACountingOneAddsUp) {
 
     QuestManager::MoveToNextQuest();
     QuestManager::CheckQuestComplete();
+    EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(QuestChainTest, MergesCountByTheirFirstItemOnceTheirGroupIsAdded) {
+    AddEntities("2: {Type: Equipment, EquipmentTypeComponent: {Type: Chest}}");
+    Chain({Goal(9, "QuestEvents: {FirstName: Merge, SecondName: 2, EventName: Merge}")});
+    MergedData merged;
+    merged.MergedUniqueId = {InventoryManager::GenerateUniqueItemId()};
+    InventoryManager::Add(merged.MergedUniqueId[0], 2, 0);
+
+    MergeManager::OnMergedOneItemData.Raise(merged);
+    QuestManager::GetQuestTargetsManager().AddMergeFunctions();
+    MergeManager::OnMergedOneItemData.Raise(merged);
     EXPECT_EQ(Progress(), 1);
 }
 

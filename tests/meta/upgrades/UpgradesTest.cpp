@@ -147,6 +147,7 @@ TEST_F(UpgradesTest, ARowAtItsCapShowsNoPriceAndTakesNothing) {
     EXPECT_FALSE(The<Text>("Upgrade3/Buy/Label")->IsEnabled());
     for (int tap = 0; tap < 3; ++tap) Tap("Upgrade3/Buy");
     EXPECT_EQ(Stock::GetCount(7), 7);
+    EXPECT_EQ(TextOf("Upgrade3/Value"), "12.5%");
     EXPECT_TRUE(The<Text>("Upgrade3/Buy/Label")->IsEnabled());
     EXPECT_FALSE(Scenes::FindObject("Upgrade3/Buy/Prices/First"));
 }

@@ -50,8 +50,11 @@ void PlayerUpgradeItem::Init(int id, const Sprite& sprite, std::string title) {
 
 void PlayerUpgradeItem::UpdateItem(int level, float currValue, float nextValue, bool percent) {
     ResetItem();
-    valueText->text = fmt::format("{0}{2} > <color=#0AA300>{1}{2}</color>", FloatText(currValue), FloatText(nextValue),
-                                  percent ? "%" : "");
+    const char* const unit = percent ? "%" : "";
+    valueText->text = FloatText(currValue) + unit;
+    if (UpgradesManager::CanUpgradeToNextLevel(characteristicId)) {
+        valueText->text += fmt::format(" > <color=#0AA300>{}{}</color>", FloatText(nextValue), unit);
+    }
     levelText->text = fmt::format("Lv.{}", SaturatingAdd(level, 1));
 }
 
