@@ -11,6 +11,7 @@ void BindLayers() {
     BindWindows();
     BindLevelFlow();
     BindMenus();
+    BindShop();
 }
 
 }  // namespace brimhold

@@ -15,5 +15,6 @@ void BindSaveStore();
 void BindWindows();
 void BindLevelFlow();
 void BindMenus();
+void BindShop();
 
 }  // namespace brimhold

@@ -62,6 +62,12 @@ constexpr IdField IdFields[] = {
     {"MainId", None},
     {"UnlockedBuildings", Building},
     {"UnlockedCads", Card},
+    {"TabItemDatas.Id", Resource},
+    {"PackIdCount", None},
+    {"OpenByQuestComplete", Quest},
+    {"ScaleByQuest", Quest},
+    {"DefaultScaleByQuest", Quest},
+    {"ShowAfterQuestId", Quest},
 };
 
 bool NamesSounds(std::string path) {

@@ -10,7 +10,7 @@ namespace brimhold {
 
 std::string ShopWindowTabItemData::Name() const {
     const EntityData* entity = EntitiesDataManager::GetEntityIgnoreMissing(Id);
-    return entity ? fmt::format("{}-{}", entity->Name, GetCount()) : ProductId;
+    return entity ? fmt::format("{}-{}", entity->ItemNameShort, GetCount()) : ProductId;
 }
 
 int ShopWindowTabItemData::DiscountedPrice(int discountPercent) const {
