@@ -39,13 +39,12 @@ void ShopOrder::BuyPack() const {
     Finish("ShopWindow");
 }
 
-bool ShopOrder::BuyOfferedPack() const {
-    if (!CanBuy()) return false;
+void ShopOrder::BuyOfferedPack() const {
+    if (!CanBuy()) return;
     PurchaseExtras();
     ShopWindowManager::PurchaseBigCost(tabType, item.PackIdCount, price, scale, /*offerAnim=*/true);
     MarkIfOneTime();
     Finish("ShopOfferWindow");
-    return true;
 }
 
 void ShopOrder::Ask(Confirmed onConfirm, const OrderedMap<int, int>& lines, std::string title) const {

@@ -17,8 +17,6 @@ public:
     ShopOrder(const ShopWindowTabItemData& item, ShopWindowTabType tabType, int price, float scale)
         : item(item), tabType(tabType), price{item.Cost.ResourceType, price}, scale(scale) {}
 
-    const std::string& ProductId() const { return item.ProductId; }
-
     // These ask the player to confirm, or point one who cannot pay to the gem section.
     void AskForResource(Confirmed onConfirm) const;
     void AskForPack(Confirmed onConfirm) const;
@@ -26,8 +24,8 @@ public:
     // No step of these runs when the stock does not cover the price, or a one-time product is already bought.
     void BuyResource() const;
     void BuyPack() const;
-    /// No icons fly. True when it was bought.
-    bool BuyOfferedPack() const;
+    /// No icons fly.
+    void BuyOfferedPack() const;
 
 private:
     void Ask(Confirmed onConfirm, const OrderedMap<int, int>& lines, std::string title) const;

@@ -4,6 +4,7 @@
 #include "menus/offers/timed/ShopOfferWindowManager.h"
 #include "menus/shop/ShopAmounts.h"
 #include "menus/shop/ShopOrder.h"
+#include "menus/shop/ShopWindowManager.h"
 #include "services/SpriteManager.h"
 #include "ui/animation/ShowOneByOneAnim.h"
 #include "ui/text/TextFormater.h"
@@ -19,6 +20,7 @@ void ShopOfferWindow::Initialization(WindowType type) {
     priceBack = Tintable(priceBackImage);
     backTapCloseButton->onClick.Add(this, &ShopOfferWindow::OnCloseButtonClick);
     purchaseButtonCost->onClick.Add(this, &ShopOfferWindow::OnPurchaseButtonCostClick);
+    ShopWindowManager::OnPurchaseSuccess.Add(this, &ShopOfferWindow::OnPurchaseSuccess);
 }
 
 void ShopOfferWindow::OpenWindowData(const ShopWindowTabItemData& item, const ShopOfferWindowData& offer,
@@ -90,15 +92,12 @@ void ShopOfferWindow::StopTimers() {
 }
 
 void ShopOfferWindow::OnPurchaseButtonCostClick() {
-    ShopOrder(*data, currTabType, GetDiscountCost(), scaleCount).AskForPack([self = Ref(this)](const ShopOrder& order) {
-        self->OnConfirmPurchase(order);
-    });
+    ShopOrder(*data, currTabType, GetDiscountCost(), scaleCount).AskForPack(&ShopOrder::BuyOfferedPack);
 }
 
-void ShopOfferWindow::OnConfirmPurchase(const ShopOrder& order) {
-    if (!order.BuyOfferedPack()) return;
-    // Paying can complete a quest, and the offer that this starts is on show by now.
-    if (IsShow() && data->ProductId == order.ProductId()) WindowManager::CloseWindow(this);
+void ShopOfferWindow::OnPurchaseSuccess(const std::string& productId) {
+    // It may have been bought in the shop above this window, and paying may have started another offer that shows now.
+    if (IsShow() && data->ProductId == productId) WindowManager::CloseWindow(this);
 }
 
 }  // namespace brimhold

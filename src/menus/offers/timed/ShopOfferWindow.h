@@ -10,10 +10,9 @@
 
 namespace brimhold {
 
-class ShopOrder;
 class ShowOneByOneAnim;
 
-/// Shows one offer's pack, discount and time left, and sells it. It closes by itself when the time is up.
+/// Shows one offer's pack, discount and time left, and sells it. It closes when that is bought or the time is up.
 class ShopOfferWindow : public WindowBase {
 public:
     /// Seconds before a tap outside closes it, so that a tap meant for something else does not.
@@ -38,7 +37,7 @@ private:
     void OnSecondTick();
     void StopTimers();
     void OnPurchaseButtonCostClick();
-    void OnConfirmPurchase(const ShopOrder& order);
+    void OnPurchaseSuccess(const std::string& productId);
 
     Ref<ShowOneByOneAnim> showOneByOneAnim;
     Ref<Button> backTapCloseButton;
