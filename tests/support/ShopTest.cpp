@@ -1,5 +1,6 @@
-#include "services/ServerRefreshTimer.h"
 #include "support/ShopTest.h"
+
+#include "services/ServerRefreshTimer.h"
 
 namespace brimhold {
 
@@ -23,6 +24,7 @@ ShopTest::ShopTest() {
   QuestData: {QuestId: 12, Count: 1, QuestEvents: {FirstName: Stock, SecondName: 1016, EventName: Spend}}
 90: {from: 11, QuestData: {QuestId: 90}}
 QuestManagerData: {QuestsHolders: [{WorldId: 0, Quests: [11, 12, 90]}]}
+PrefabsManagerData: {Prefabs: ["@Widgets/FlyIcon"]}
 )");
 }
 

@@ -1,3 +1,4 @@
+#include "core/ApplicationLoader.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 #include "menus/offers/timed/ShopOfferWindowManager.h"
@@ -34,8 +35,9 @@ protected:
     }
     static bool IsWindowOpen() { return WindowManager::IsWindowOpen(WindowType::ShopOfferWindow); }
 
-    const std::string a = "A: {ShowAfterQuestId: 11, ShowTime: 60, Cooldown: 100, ShowCount: 2, DiscountPercent: 20, "
-                          "BackColor: Red}";
+    const std::string a =
+        "A: {ShowAfterQuestId: 11, ShowTime: 60, Cooldown: 100, ShowCount: 2, DiscountPercent: 20, "
+        "BackColor: Red}";
     const std::string b = "B: {ShowAfterQuestId: 12, ShowTime: 600, ShowCount: 5}";
 };
 
@@ -173,7 +175,8 @@ TEST_F(TimedOffersTest, WindowOnlyOffersWaitForAllWindowsAndNoEarlierTimerCloses
 }
 
 TEST_F(TimedOffersTest, OffersBeyondThePanelsBadgesDoNotStart) {
-    Offer("A: &quiet {ShowAfterQuestId: 11, ShowTime: 9, ShowCount: 1, NotShowOfferWindow: true}, B: *quiet, C: *quiet");
+    Offer(
+        "A: &quiet {ShowAfterQuestId: 11, ShowTime: 9, ShowCount: 1, NotShowOfferWindow: true}, B: *quiet, C: *quiet");
     CompleteQuest();
     EXPECT_TRUE(Offers::HasOffer("B"));
     EXPECT_FALSE(Offers::HasOffer("C"));

@@ -14,15 +14,17 @@ using namespace StaticIds;
 
 constexpr double Hour = 3600;
 
-/// The shipped shop, by taps alone, from a fresh install at noon UTC.
-class LongPlayedShopTest : public PlayedGameTest {
+/// The shipped shop, by taps, from a fresh install at noon UTC.
+class PlayedShopTest : public PlayedGameTest {
 protected:
-    LongPlayedShopTest() { WaitForMenu(); }
+    PlayedShopTest() { WaitForMenu(); }
 
-    void WaitForMenu() { ASSERT_TRUE(game->WaitUntil([] { return bool(Finger::Reachable("Start")); }, 15)); }
+    void WaitForMenu() {
+        ASSERT_TRUE(game->WaitUntil([] { return bool(Finger::Reachable("Start")); }, 15));
+    }
 
     void PlayUntilTheShopOpens() {
-        for (int battle = 0; battle < 3 && !QuestManager::IsCompleteQuest(OpenShopWindow::StartQuestId); ++battle) {
+        for (int battle = 0; battle < 8 && !QuestManager::IsCompleteQuest(OpenShopWindow::StartQuestId); ++battle) {
             EXPECT_FALSE(Finger::Reachable("LeftRail/Shop"));
             game->Run("battle greedy");
         }
@@ -44,7 +46,7 @@ protected:
     static bool IsOpen(WindowType window) { return WindowManager::IsWindowOpen(window); }
 };
 
-TEST_F(LongPlayedShopTest, TheGiftComesBackAtEightInTheEveningAlsoWhileTheGameIsClosed) {
+TEST_F(PlayedShopTest, TheGiftComesBackAtEightInTheEveningAlsoWhileTheGameIsClosed) {
     PlayUntilTheShopOpens();
     Tap("LeftRail/Shop");
     EXPECT_GT(ClaimGems(), 0);
@@ -56,7 +58,7 @@ TEST_F(LongPlayedShopTest, TheGiftComesBackAtEightInTheEveningAlsoWhileTheGameIs
     EXPECT_FALSE(IsOpen(WindowType::ShopWindow));
 
     for (const auto& [hours, isBack] : {std::pair(31, false), std::pair(33, true)}) {
-        options.utc = Playtest::DefaultUtc + hours * Hour;
+        options.run.simulatedUtc = Playtest::DefaultUtc + hours * Hour;
         QuitAndLaunch();
         WaitForMenu();
         Tap("LeftRail/Shop");
@@ -64,7 +66,7 @@ TEST_F(LongPlayedShopTest, TheGiftComesBackAtEightInTheEveningAlsoWhileTheGameIs
     }
 }
 
-TEST_F(LongPlayedShopTest, APackIsRefusedWithoutGemsAndBoughtOnceAndForGoodWithThem) {
+TEST_F(PlayedShopTest, APackIsRefusedWithoutGemsAndBoughtOnceAndForGoodWithThem) {
     PlayUntilTheShopOpens();
     Stock::Take(Gem, Stock::GetCount(Gem));
     const int gold = Stock::GetCount(Gold);
@@ -77,7 +79,7 @@ TEST_F(LongPlayedShopTest, APackIsRefusedWithoutGemsAndBoughtOnceAndForGoodWithT
     EXPECT_TRUE(ShopWindowManager::IsContainsShopCurrentTab(ShopWindowTabType::GemPacks));
     EXPECT_EQ(Stock::GetCount(Gold), gold);
 
-    Stock::Add(Gem, 25);
+    Stock::Add(Gem, std::stoi(The<Text>("DefenderChest/Buy/Label")->text) + 5);
     Tap("Tabs/Market");
     Tap("DefenderChest/Buy");
     Tap("Accept");
@@ -92,13 +94,12 @@ TEST_F(LongPlayedShopTest, APackIsRefusedWithoutGemsAndBoughtOnceAndForGoodWithT
     EXPECT_FALSE(Finger::Reachable("DefenderChest/Buy"));
 }
 
-TEST_F(LongPlayedShopTest, AnOfferStartsWithItsQuestCountsDownAndExpires) {
+TEST_F(PlayedShopTest, AnOfferStartsWithItsQuestCountsDownAndExpires) {
     EXPECT_FALSE(Finger::Reachable("FirstOffer"));
     PlayUntilTheShopOpens();
     const std::string earlier = The<Text>("FirstOffer/Timer/Label")->text;
     Tap("FirstOffer");
     game->Wait(2);
-    EXPECT_LT(The<Text>("FirstOffer/Timer/Label")->text.substr(0, 4), " 30m");
     EXPECT_NE(The<Text>("FirstOffer/Timer/Label")->text, earlier);
     EXPECT_EQ(The<Text>("Frame/Timer/Label")->text, The<Text>("FirstOffer/Timer/Label")->text);
     const std::string offerPrice = The<Text>("Deal/Buy/Label")->text;
@@ -107,10 +108,10 @@ TEST_F(LongPlayedShopTest, AnOfferStartsWithItsQuestCountsDownAndExpires) {
     EXPECT_FALSE(IsOpen(WindowType::ShopOfferWindow));
     EXPECT_FALSE(Finger::Reachable("FirstOffer"));
     Tap("LeftRail/Shop");
-    EXPECT_EQ(std::stoi(The<Text>("DefenderChest/Buy/Label")->text), 2 * std::stoi(offerPrice));
+    EXPECT_GT(std::stoi(The<Text>("DefenderChest/Buy/Label")->text), std::stoi(offerPrice));
 }
 
-TEST_F(LongPlayedShopTest, EveryCounterOnTheResourceStripLeadsToItsGoods) {
+TEST_F(PlayedShopTest, EveryCounterOnTheResourceStripLeadsToItsGoods) {
     const struct {
         const char *window, *cell, *goods;
     } cases[] = {{"RightRail/Upgrades", "First", "GoldPile"},

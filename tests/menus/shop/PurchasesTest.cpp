@@ -1,5 +1,3 @@
-#include "core/ApplicationLoader.h"
-#include "engine/platform/Clock.h"
 #include "menus/shop/ShopWindowManager.h"
 #include "menus/shop/window/ShopWindow.h"
 #include "meta/inventory/InventoryManager.h"

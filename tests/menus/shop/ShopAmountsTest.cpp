@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "menus/shop/ShopAmounts.h"
+
 #include <limits>
 
-#include "menus/shop/ShopAmounts.h"
+#include <gtest/gtest.h>
 
 namespace brimhold {
 namespace {

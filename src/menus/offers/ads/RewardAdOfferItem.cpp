@@ -34,7 +34,8 @@ void RewardAdOfferItem::UpdateItem(int id, int count, float showTime, Action onE
     timeText->text = FloatText(showTime) + "s";
     Tweens::Fill(fillImage, 0, showTime)
         .Linear()
-        .OnUpdate(this, [this, showTime] { timeText->text = fmt::format("{}s", CeilToInt(fillImage->fill * showTime)); })
+        .OnUpdate(this,
+                  [this, showTime] { timeText->text = fmt::format("{}s", CeilToInt(fillImage->fill * showTime)); })
         .OnComplete(std::move(onEndedShowTime));
 }
 

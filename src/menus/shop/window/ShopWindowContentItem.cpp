@@ -58,7 +58,8 @@ void ShopWindowContentItem::CleanupContent() {
 }
 
 int ShopWindowContentItem::ShownCount() const {
-    return static_cast<int>(std::ranges::count_if(items, [](const auto& item) { return item->object->IsActiveSelf(); }));
+    return static_cast<int>(
+        std::ranges::count_if(items, [](const auto& item) { return item->object->IsActiveSelf(); }));
 }
 
 }  // namespace brimhold
