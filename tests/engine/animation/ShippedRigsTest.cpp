@@ -48,7 +48,9 @@ TEST_P(UnitRig, StrikesAndShootsOnceALoop) {
 TEST_P(UnitRig, ACastInterruptsTheAttackSendsOneHitAndComesToRest) {
     animator->SetBool("Attack", true);
     animator->SetBool("IsAction", true);
-    for (const char* trigger : {"SkillCast", "ReplacableSkill"}) {
+    std::vector<std::string> casts{"SkillCast", "ReplacableSkill"};
+    if (animator->RigName() == "YetiKing") casts.insert(casts.end(), {"Roar", "Throw", "Enrage"});
+    for (const std::string& trigger : casts) {
         animator->Play("Attack");
         animator->SetTrigger(trigger);
         events.clear();
@@ -79,7 +81,7 @@ TEST_P(UnitRig, TheDeadStayDownAndStrikeNoMore) {
     EXPECT_THAT(events, ElementsAre());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, UnitRig, testing::Values("Humanoid", "Archer"),
+INSTANTIATE_TEST_SUITE_P(Shipped, UnitRig, testing::Values("Humanoid", "Archer", "Berserker", "Druid", "FrostWolf", "Goblin", "GoblinArcher", "IceGuard", "Keeper", "Knight", "Lancer", "MummyLord", "Ogre", "SandPriest", "Scarab", "Treant", "YetiKing"),
                          [](const auto& rig) { return std::string(rig.param); });
 
 }  // namespace
