@@ -81,7 +81,10 @@ TEST_P(UnitRig, TheDeadStayDownAndStrikeNoMore) {
     EXPECT_THAT(events, ElementsAre());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, UnitRig, testing::Values("Humanoid", "Archer", "Berserker", "Druid", "FrostWolf", "Goblin", "GoblinArcher", "IceGuard", "Keeper", "Knight", "Lancer", "MummyLord", "Ogre", "SandPriest", "Scarab", "Treant", "YetiKing"),
+INSTANTIATE_TEST_SUITE_P(Shipped, UnitRig,
+                         testing::Values("Humanoid", "Archer", "Berserker", "Druid", "FrostWolf", "Goblin",
+                                         "GoblinArcher", "IceGuard", "Keeper", "Knight", "Lancer", "MummyLord", "Ogre",
+                                         "SandPriest", "Scarab", "Treant", "YetiKing"),
                          [](const auto& rig) { return std::string(rig.param); });
 
 }  // namespace
