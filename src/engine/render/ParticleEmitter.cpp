@@ -7,12 +7,14 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/paint/Painter.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 
 ENGINE_REGISTER(ParticleEmitter)
+ENGINE_OPERATIONS(ParticleEmitter, Play)
 
 namespace {
 

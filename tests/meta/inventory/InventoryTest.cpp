@@ -5,6 +5,7 @@
 #include "meta/inventory/InventoryLevelUpgradeCost.h"
 #include "meta/inventory/OwnedItem.h"
 #include "meta/inventory/PlayerCharacteristicsBoost.h"
+#include "meta/weapons/EquippedWeaponView.h"
 #include "save/SaveLoadDataManager.h"
 #include "support/EquipmentTest.h"
 #include "ui/windows/WindowManager.h"
@@ -50,6 +51,23 @@ TEST_F(InventoryTest, ANewPlayerHoldsOnlyThePistolWhichIsNewUntilTheInventoryClo
     EXPECT_THAT(InventoryManager::GetNewInventoryItems(), ElementsAre(1));
     WindowManager::OnCloseWindow.Raise(WindowType::InventoryWindow);
     EXPECT_THAT(InventoryManager::GetNewInventoryItems(), IsEmpty());
+}
+
+TEST_F(InventoryTest, AShotTakesTheLookOfTheWeaponEquippedWhenItIsFired) {
+    const Ref<SceneObject> shot = SceneObject::Create("Shot");
+    const Ref<SceneObject> ball = SceneObject::Create("Ball"), tracer = SceneObject::Create("Tracer");
+    const Ref<EquippedWeaponView> look = shot->Add<EquippedWeaponView>();
+    look->views[WeaponType::Pistol] = ball;
+    look->views[WeaponType::Riffle] = tracer;
+    const auto fire = [&] {
+        shot->SetActive(false);
+        shot->SetActive(true);
+        return std::pair(ball->IsActive(), tracer->IsActive());
+    };
+
+    EXPECT_EQ(fire(), std::pair(true, false));
+    InventoryEquipmentManager::EquipItem(Give(Rifle));
+    EXPECT_EQ(fire(), std::pair(false, true));
 }
 
 TEST_F(InventoryTest, OnlyEquipmentIsAddedAndOnlyOneWeaponOfAType) {
