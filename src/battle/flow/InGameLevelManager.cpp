@@ -32,13 +32,17 @@ int MainExperienceAt(int level) {
     return (level / 5 * 10 + 10) * level + 20;
 }
 
+bool IsChoosing() {
+    return WindowManager::IsWindowOpen(WindowType::OneOfThreeCardsWindow);
+}
+
 }  // namespace
 
 void InGameLevelManager::Initialization() {
     *state = {};
     for (int level = 0; level < HighestMainLevel; ++level) state->mainNeedExperience[level] = MainExperienceAt(level);
     Health::OnSomeDeath.AddUnique(&OnSomeOneDeath);
-    FrameUpdateEvent::OnSecondTick.AddUnique(&CheckUnlessChoosing);
+    FrameUpdateEvent::OnSecondTick.AddUnique(&OnSecondTick);
 }
 
 void InGameLevelManager::AddHolder(const std::string& holderId) {
@@ -97,12 +101,13 @@ void InGameLevelManager::OnSomeOneDeath(Ref<Health> health, int /*id*/) {
     const int experience = CeilToInt(ExperiencePerNetWorth * netWorth);
     AddExperience(experience);
     OnAddExperience.Raise(experience);
-    CheckUnlessChoosing();
+    // One blast kills many. A second level-up would overwrite the choice that the first has opened, so it waits for a
+    // tick.
+    if (!IsChoosing()) CheckExperience();
 }
 
-// One blast kills many. A second level-up would overwrite the choice that the first has opened, so it waits for a tick.
-void InGameLevelManager::CheckUnlessChoosing() {
-    if (!WindowManager::IsWindowOpen(WindowType::OneOfThreeCardsWindow)) CheckExperience();
+void InGameLevelManager::OnSecondTick() {
+    if (!IsChoosing()) CheckExperience();
 }
 
 }  // namespace brimhold

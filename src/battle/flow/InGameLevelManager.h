@@ -41,7 +41,7 @@ public:
 
 private:
     static void OnSomeOneDeath(Ref<Health> health, int id);
-    static void CheckUnlessChoosing();
+    static void OnSecondTick();
 };
 
 }  // namespace brimhold

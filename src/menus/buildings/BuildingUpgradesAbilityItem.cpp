@@ -63,10 +63,11 @@ void BuildingUpgradesAbilityItem::UpdateItemLvl() {
 }
 
 void BuildingUpgradesAbilityItem::UpdateLockState() {
-    if (ShouldLock())
+    if (ShouldLock()) {
         lockShowable->ShowImmediately();
-    else
+    } else {
         lockShowable->HideImmediately();
+    }
 }
 
 void BuildingUpgradesAbilityItem::UpdateUpgradeCost() {

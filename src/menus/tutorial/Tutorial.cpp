@@ -58,14 +58,16 @@ void Tutorial::SecondStep() {
 
 void Tutorial::ThirdStep() {
     ShowStep({});
-    if (BuildingsUpgradeSaveManager::GetLevel(FirstBuilding, GiftSlot) < GiftLevel)
+    if (BuildingsUpgradeSaveManager::GetLevel(FirstBuilding, GiftSlot) < GiftLevel) {
         BuildingsUpgradeSaveManager::SetLevel(FirstBuilding, GiftSlot, GiftLevel);
+    }
     OpenFirstBuilding();
 }
 
 void Tutorial::ShowStep(Ref<Button> step) {
-    for (const Ref<Button>& button : {firstTabButton, secondTabButton, thirdTabButton})
+    for (const Ref<Button>& button : {firstTabButton, secondTabButton, thirdTabButton}) {
         button->object->SetActive(button == step);
+    }
     fadeImage->SetEnabled(static_cast<bool>(step));
 }
 

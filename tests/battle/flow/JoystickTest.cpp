@@ -1,5 +1,6 @@
 #include "battle/flow/joystick/Joystick.h"
 
+#include "battle/flow/joystick/JoystickTutorial.h"
 #include "core/ApplicationLoader.h"
 #include "engine/base/DeveloperMode.h"
 #include "support/WindowTest.h"
@@ -70,6 +71,10 @@ TEST_F(JoystickTest, KeysSteerItWithoutMakingDiagonalsFaster) {
     Touch(Up, Start);
     stick->HandleKeyboardInput();
     EXPECT_LT(glm::distance(stick->Direction(), Vec2(-0.707f, 0.707f)), 0.01f);
+
+    Spawn("{Camera: {}, rotation: [60, 90, 0]}");
+    stick->HandleKeyboardInputTest();
+    EXPECT_LT(glm::distance(stick->Direction(), Vec2(0.707f, 0.707f)), 0.01f) << "as the camera sees the ground";
 }
 
 TEST_F(JoystickTest, TheSettingIsSavedWithoutAnyJoystick) {
@@ -78,6 +83,22 @@ TEST_F(JoystickTest, TheSettingIsSavedWithoutAnyJoystick) {
     ApplicationLoader::CallSaveEvent();
     Restart();
     EXPECT_FALSE(Joystick::JoystickShow());
+}
+
+TEST_F(JoystickTest, TheHintsHandMakesItsWholeStrokeEachTimeItIsShown) {
+    Show("/Hint: {from: Widgets/Showable, JoystickTutorial: {showable: ., hand: Hand}, /Hand: {RectTransform: {}}}");
+    const Ref<JoystickTutorial> hint = The<JoystickTutorial>("Hint");
+    const auto height = [] { return The<Transform>("Hand")->LocalPosition().y; };
+    for (int showing = 0; showing < 2; ++showing) {
+        EXPECT_EQ(The<CanvasGroup>("Hint")->alpha, 0);
+        hint->Show();
+        RunFor(1.8f);
+        EXPECT_NEAR(height(), 0, 2);
+        RunFor(0.9f);
+        EXPECT_NEAR(height(), 69, 2);
+        hint->Hide();
+        RunFor(0.5f);
+    }
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ std::vector<int> Abilities::GetAvailableIndexes() const {
 }
 
 void Abilities::UseAbility(int index, int cubeCount) {
-    if (const InGameAbilityData* ability = GetAbilityByIndex(index))
+    if (const InGameAbilityData* ability = GetAbilityByIndex(index)) {
         AbilityManager::UseAbility(health, *ability, cubeCount);
+    }
 }
 
 InGameAbilityData* Abilities::GetAbilityByIndex(int index) {

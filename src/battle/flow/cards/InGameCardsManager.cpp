@@ -82,8 +82,9 @@ std::vector<InGameCardData> InGameCardsManager::Get3MainCards(const std::string&
 
     const MainDraw draw =
         InGameCardsRandomizer::Get3MainCards(*holder, includeCreateBuilding, includeMainCards, ignoredCards);
-    for (const int buildingId : draw.buildings)
+    for (const int buildingId : draw.buildings) {
         offers.push_back(CreateBuildingCreateCardData(holderUniqueId, buildingId));
+    }
     AppendOffers(offers, *holder, draw.cards);
     return offers;
 }

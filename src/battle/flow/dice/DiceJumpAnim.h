@@ -5,6 +5,7 @@
 
 #include "core/Prelude.h"
 #include "data/records/DiceFace.h"
+#include "engine/tween/Ease.h"
 
 namespace brimhold {
 
@@ -16,6 +17,8 @@ public:
     static Quat GetRotationForDiceFace(DiceFace face);
     /// A unit vector, tilted away from the world's axes so that a spin about it looks like a tumble.
     static Vec3 MakeSafeAxis(Vec3 axis);
+    static float EaseOutCubic(float t) { return Eased(Ease::OutCubic, t); }
+    static float EaseOutBounce(float t) { return Eased(Ease::OutBounce, t); }
 
     // These two are ignored while either of them is playing.
     void PlayJumpAnim(Vec3 targetPosition, DiceFace resultFace);

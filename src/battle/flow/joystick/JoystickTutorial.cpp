@@ -17,7 +17,9 @@ ENGINE_OPERATIONS(JoystickTutorial, Show, Hide)
 
 void JoystickTutorial::Show() {
     showable->Show();
-    if (!Tweens::IsPlaying(hand)) Tweens::LocalMoveY(hand, HandHeight, StrokeSeconds).Linear().Forever(Loop::Yoyo);
+    Tweens::Kill(hand);
+    hand->SetLocalPosition(handStart);
+    Tweens::LocalMoveY(hand, HandHeight, StrokeSeconds).Linear().Forever(Loop::Yoyo);
     isWork = true;
 }
 

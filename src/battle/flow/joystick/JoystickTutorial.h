@@ -14,10 +14,12 @@ public:
     bool IsWork() const { return isWork; }
 
 private:
+    void OnCreate() override { handStart = hand->LocalPosition(); }
     void OnStart() override { Hide(); }
 
     Ref<ShowableComponent> showable;
     Ref<Transform> hand;
+    Vec3 handStart;
     bool isWork = false;
 
     ENGINE_COMPONENT(JoystickTutorial, Component, (showable, hand))

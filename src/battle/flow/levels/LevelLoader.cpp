@@ -5,6 +5,7 @@
 #include "core/DelegateExtensions.h"
 #include "core/LevelUnload.h"
 #include "data/FixGameRun.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
 namespace brimhold {
@@ -35,6 +36,8 @@ void LevelLoader::LoadLevel() {
     }
     // Asked for together, both happen before the next frame, so none is drawn without a level.
     Scenes::Load(LevelsManager::GetLevelSceneName(), [] {
+        // A battle may begin at once, and must find the wall with its upgrades.
+        Lifecycle::RunStarts();
         state->isSwapping = false;
         OnLevelLoaded.Raise();
     });

@@ -16,11 +16,15 @@ void DropSearcherManager::Init() {
 }
 
 void DropSearcherManager::OnSomeDeath(Ref<Health> health, int id) {
-    if (*blockDrop) return;
+    if (BlockDrop()) return;
     const EntityData* unit = EntitiesDataManager::GetEntityIgnoreMissing(id);
     for (const DropLootData drop : EntitiesDataManager::GetComponent<DropLootSlotDataComponent>(unit).DropLootDatas) {
         DropManager::DropLoot(drop, DropLootSourceData::OfUnit(DropLootSourceType::Admin, health, drop));
     }
+}
+
+bool DropSearcherManager::BlockDrop() {
+    return *blockDrop;
 }
 
 void DropSearcherManager::SetBlockDrop(bool blocked) {

@@ -13,6 +13,7 @@ public:
     static void OnSomeDeath(Ref<Health> health, int id);
 
     /// While blocked, kills drop nothing.
+    static bool BlockDrop();
     static void SetBlockDrop(bool blocked);
 };
 

@@ -61,6 +61,18 @@ TEST_F(BuildingsOnField, TheMultiplierShowsTheSlotsCountAndNotTheFaces) {
     EXPECT_EQ(label->text, "x2");
 }
 
+TEST_F(BuildingsOnField, WithoutADieTheFirstThatIsReadyFiresEachSecond) {
+    InGameManager::DiceManager()->Cleanup();
+    const Ref<InGameBuilding> tower = Build(Tower);
+    const Ref<InGameBuilding> camp = Build(Camp);
+    InGameBuildingManager& manager = *InGameManager::InGameBuildingManager();
+    manager.StartRoutine(manager.CubeSimulation());
+
+    RunFor(3.5f);
+    EXPECT_NEAR(tower->GetCooldown().remaining, 1.5f, 0.1f);
+    EXPECT_NEAR(camp->GetCooldown().remaining, 2.5f, 0.1f);
+}
+
 using BuildingStages = EngineTest;
 
 TEST_F(BuildingStages, TheNextStageDropsIntoThePlaceOfTheLast) {

@@ -1,4 +1,5 @@
 #include "battle/flow/InGameManager.h"
+#include "battle/flow/abilities/AbilityManager.h"
 #include "battle/flow/buildings/InGameBuildingManager.h"
 #include "battle/flow/cards/InGameCardsManager.h"
 #include "battle/flow/cards/OneOfThreeCardsWindow.h"
@@ -8,6 +9,7 @@
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/pointer/TapTargets.h"
+#include "playtest/Playtest.h"
 #include "services/stock/StaticIds.h"
 #include "services/stock/Stock.h"
 #include "support/BuildingsTest.h"
@@ -145,6 +147,28 @@ TEST_F(CardWindow, ABuildingsDrawCanBeRerolledOnceForGemsFromTheFourthOpening) {
 
 TEST_F(CardWindow, APlayersGameHasNoWindowForFilming) {
     EXPECT_FALSE(Scenes::Find<OneOfThreeCardsWindowCreo>(Include::Inactive));
+}
+
+TEST(FilmingWindow, StagesATowerAndFiresItsLastAbility) {
+    Playtest playtest({.run = {.developerMode = true}});
+    playtest.Run("wait 6");
+    playtest.Run("tap BattleWindow/Start");
+    WindowManager::CloseWindow(WindowType::OneOfThreeCardsWindow);
+    playtest.Run("key B");
+    playtest.Run("wait 1");
+    EXPECT_EQ(playtest.State()["paused"], true);
+
+    playtest.Run("tap CaptureCardsWindow/Content/Column/Card2");
+    playtest.Run("wait 0.5");
+    EXPECT_EQ(playtest.State()["paused"], false);
+    ASSERT_EQ(InGameBuildingManager::BuildingsOnField().size(), 1u);
+    EXPECT_THAT(InGameBuildingManager::BuildingsOnField()[0]->GetAvailableAbilityIndexes(), ElementsAre(2));
+
+    const auto counts = std::make_shared<std::vector<int>>();
+    AbilityManager::OnUseAbility.Add([counts](const InGameAbilityData&, int count) { counts->push_back(count); });
+    playtest.Run("key N");
+    EXPECT_THAT(*counts, ElementsAre(10));
+    EXPECT_EQ(playtest.State()["faults"], 0);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "battle/flow/army/PlayerUnitSpawner.h"
 #include "battle/flow/hud/HUDComponent.h"
 #include "battle/flow/hud/HealthPanelItem.h"
+#include "battle/flow/levels/GameManager.h"
 #include "battle/units/combat/SpawnedUnit.h"
+#include "battle/units/stats/Characteristics.h"
 #include "battle/units/vitals/Health.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "meta/upgrades/UpgradesManager.h"
 #include "support/LevelTest.h"
 #include "ui/windows/WindowManager.h"
 
@@ -96,6 +99,20 @@ TEST_F(HealthPipTest, ItPopsOutAndInAndTheLastRequestWins) {
     RunFor(0.4f);
     item->UpdateItem(true, false);
     expectShown(true);
+}
+
+TEST_F(HudTest, ABattleThatWaitedForItsLevelShowsTheWallWithItsUpgrades) {
+    UpgradesManager::UpgradeToNextLevel(CharacteristicIds::MaxHealth);
+    StartQuietBattle();
+    const float upgraded = Wall().MaxHealth();
+    ASSERT_GT(upgraded, 1000);
+
+    Kill(&Wall());
+    GameManager::OnTap();
+    Step(2);
+    ASSERT_TRUE(InGameManager::IsGameNow());
+    EXPECT_EQ(Wall().CurrentHealth(), upgraded);
+    EXPECT_EQ(Label("WallHealth"), fmt::format("{}", upgraded));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "battle/flow/loot/DropManagerEquipments.h"
 #include "battle/flow/loot/DropObject.h"
 #include "battle/flow/loot/DropObjectManager.h"
+#include "battle/flow/loot/DropScalerDataManager.h"
 #include "battle/flow/loot/DropSearcherManager.h"
 #include "battle/units/vitals/Health.h"
 #include "core/ApplicationLoader.h"
@@ -192,8 +193,9 @@ TEST_F(LootTest, PacksShareTheirCount) {
         int objects;
     } cases[] = {{500, true, false, 1}, {501, true, false, 2}, {2'000'000, true, false, 10},
                  {40, true, true, 15},  {25, false, true, 10}, {3, false, false, 3}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(DropObjectManager::GetDropCount(c.count, c.pack, c.onePerUnit, 10), c.objects);
+    }
 
     const auto takeShares = [] {
         std::vector<int> shares;
@@ -250,6 +252,30 @@ TEST_F(LootTest, OnlyTheCollectingAndTheTimedMotionsRemoveTheirObjects) {
         EXPECT_EQ(Objects().size(), stays ? 3u : 0u) << static_cast<int>(anim);
         ClearField();
     }
+}
+
+TEST_F(LootTest, ADropCanFlyOutOfTheOriginToWhereItWasPut) {
+    const Vec3 place{3, 0, 20};
+    DropObjectManager::SpawnDropObject(Wood, place, 1, true, 1, 1, DropObjectAnim::DropToPlaceAndTake);
+    const Ref<DropObject> drop = Objects().at(0);
+    drop->PlayDropToPlaceAnim(0);
+    EXPECT_LT(Length(drop->transform->Position()), 0.26f);
+    RunFor(0.87f);
+    EXPECT_LT(Distance(drop->transform->Position(), place + Axis::Up), 1e-3f);
+    RunFor(0.1f);
+    EXPECT_THAT(Objects(), IsEmpty());
+}
+
+TEST(DropTables, BandsEndWhereTheNextBegins) {
+    const std::pair<int, int> packs[] = {{1, 1}, {2, 1}, {3, 2}, {7, 2}, {8, 3}, {150, 7}, {999'999, 1}};
+    for (const auto& [count, expected] : packs) {
+        EXPECT_EQ(DropTypeManagerBase::GetDropPackCount(count), expected) << count;
+    }
+
+    const DropScalerDataManager scaler{{{{0, 2}, {}}, {{2, 5}, {}}}};
+    EXPECT_EQ(scaler.GetDropScaleData(2), &scaler.EquipmentDropScalerDatas[0].Chances);
+    EXPECT_EQ(scaler.GetDropScaleData(2.1f), &scaler.EquipmentDropScalerDatas[1].Chances);
+    EXPECT_EQ(scaler.GetDropScaleData(5.1f), nullptr);
 }
 
 }  // namespace
