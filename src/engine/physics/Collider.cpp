@@ -9,6 +9,10 @@ bool Collider::IsOn(LayerMask layers) const {
     return layers.Contains(object->layer);
 }
 
+void Collider::SweepFromHere() {
+    PhysicsWorld::Current().colliders.SetLastCenter(*this, WorldCenter());
+}
+
 void Collider::OnEnable() {
     PhysicsWorld::Current().colliders.Add(*this);
 }

@@ -24,6 +24,9 @@ public:
 
     virtual Shape WorldShape() const = 0;
     bool IsOn(LayerMask layers) const;
+    /// Makes the next step sweep from where it stands now. For a trigger that has just been enabled and placed, and
+    /// may move on before any step has seen it.
+    void SweepFromHere();
 
 protected:
     Vec3 WorldCenter() const;

@@ -32,6 +32,7 @@ public:
 
     void Add(Collider& collider) { entries.push_back({nextSerial++, &collider}); }
     void Remove(const Collider& collider);
+    void SetLastCenter(const Collider& collider, Vec3 center);
     /// Null once that collider has been disabled.
     Collider* Find(Serial serial) const;
 

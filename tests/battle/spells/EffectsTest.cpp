@@ -6,6 +6,7 @@
 #include "battle/units/vitals/Shield.h"
 #include "core/PauseManager.h"
 #include "data/pool/PrefabsManager.h"
+#include "devtools/EffectTest.h"
 #include "engine/physics/Collider.h"
 #include "support/SpellTest.h"
 
@@ -301,6 +302,49 @@ TEST_F(EffectsTest, AUnitKnockedDownOnTheMarchLiesStillAndThenMarchesOn) {
     Apply(walker, quake, walker);
     PrefabsManager::Destroy(walker->object);
     EXPECT_TRUE(Brain(walker)->IsEnabled()) << "its next life starts on its feet";
+}
+
+TEST_F(EffectsTest, AnOrderGivenToALyingUnitWaitsUntilItIsUp) {
+    const int quake = Rows("{Type: Earthquake}");
+    const Ref<Health> walker = Place("MeleeEnemy", {0, 0, 25});
+    Apply(walker, quake, walker);
+    RunFor(1.5f);
+    walker->move->MoveTo({0, 0, 0});
+    RunFor(2);
+    EXPECT_NEAR(walker->transform->Position().z, 25, 0.05f);
+    RunFor(2);
+    EXPECT_LT(walker->transform->Position().z, 23);
+}
+
+TEST_F(EffectsTest, ACastThatMustStandOutlastsAKnockDown) {
+    const int quake = Rows("{Type: Earthquake}");
+    const int guard =
+        Rows("{Type: Shield, Value: 5}", ", NeedStopToUse: true, SpellViewData: {AnimationName: SkillCast}");
+    const Ref<Health> caster = Place("MeleeEnemy", {0, 0, 25});
+    ASSERT_TRUE(Cast(caster, guard));
+    Apply(caster, quake, caster);
+    RunFor(3);
+    EXPECT_EQ(caster->shield->CurrentShieldCapacity(), 0);
+    RunFor(1.3f);
+    Apply(caster, quake, caster);
+    EXPECT_TRUE(RunUntil([&] { return !caster->spellCaster->CurrentSpellCast(); }));
+    EXPECT_EQ(caster->shield->CurrentShieldCapacity(), 5);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(EffectsTest, TheTestComponentAppliesItsSpellWithoutASource) {
+    const int burn = Rows("{Type: Damage, Value: 5, IgnorePower: true, Duration: 3}");
+    const Ref<Health> unit = Dummy(HealthType::Ally, {}, fmt::format("/Hit: {{EffectTest: {{spellId: {}}}}}", burn));
+    const auto tester = unit->object->GetInChildren<EffectTest>();
+    Step();
+    tester->AddEffect();
+    tester->MoveFromAura();
+    tester->RemoveAura();
+    tester->RemoveAuraSourceId();
+    Step();
+    EXPECT_EQ(unit->CurrentHealth(), 95);
+    ASSERT_THAT(tester->effects, SizeIs(1));
+    EXPECT_EQ(tester->effects[0]->SourceData.SourceId, "10");
 }
 
 }  // namespace

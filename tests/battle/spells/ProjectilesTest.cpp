@@ -175,5 +175,16 @@ TEST_F(ProjectilesTest, NothingOfAFlightCutShortByTheUnloadReachesItsNextUse) {
     EXPECT_THAT(HealthOf({oldTarget, target}), ElementsAre(100, 60));
 }
 
+TEST_F(ProjectilesTest, AShotThatMovesBeforeItsFirstFixedStepPassesNobody) {
+    const int fast = Spell(fmt::format("AttackType: Single, {}, SpellViewData: {{ProjectileSpeed: 240}}", Hurts10));
+    const Ref<Health> caster = Ally(0, 0), nearer = Enemy(0, 2), farther = Enemy(0, 8);
+    // Some of these frames are too short to hold a fixed step.
+    for (int shot = 0; shot < 6; ++shot) {
+        Cast(caster, fast, farther);
+        Step(7);
+    }
+    EXPECT_THAT(HealthOf({nearer, farther}), ElementsAre(40, 100));
+}
+
 }  // namespace
 }  // namespace brimhold

@@ -142,6 +142,7 @@ TEST_F(LongSpellBrawlTest, NothingFaultsAndNothingOutlivesItsLevel) {
         for (const auto& caster : Scenes::FindAll<SpellCaster>(Include::Inactive))
             ASSERT_EQ(caster->CurrentSpellCast(), nullptr) << battle;
     }
+    EXPECT_THAT(errors, testing::Each(testing::Not(testing::StartsWith("Something wrong:")))) << "a cast was stuck";
     EXPECT_GT(lives, 1000);
     EXPECT_GT(casts, 3000);
 }

@@ -1,5 +1,6 @@
 #include "battle/units/animation/AnimatorHolder.h"
 
+#include "battle/units/animation/AnimationEventsHandler.h"
 #include "engine/animation/Animator.h"
 #include "support/ArenaTest.h"
 
@@ -44,6 +45,28 @@ TEST_F(AnimatorHolderTest, ACastPlaysItsOwnTriggerOrAnExtraClipOrTheDefault) {
         Step(2);
         EXPECT_EQ(holder->Animator()->State(c.layer), c.state);
     }
+}
+
+TEST_F(AnimatorHolderTest, ANewModelGetsTheChosenRigTheSpeedsAndOnRequestTheParameters) {
+    const auto holder = Dummy(HealthType::Ally, {})->object->Get<AnimatorHolder>();
+    const Ref<Animator> first = holder->Animator();
+    holder->SetAttackSpeed(3);
+    holder->SetAnimatorControllerController("Archer");
+    EXPECT_EQ(first->Float("AttackSpeed"), 3);
+    holder->SetBool("Move", true);
+
+    const auto model = Spawn("{Animator: {rig: Humanoid}, AnimationEventsHandler: }");
+    const Ref<Animator> second = model->Get<Animator>();
+    holder->UpdateAnimator(second, model->Get<AnimationEventsHandler>());
+    AnimatorHolder::CopyAnimatorParameters(first, second);
+    EXPECT_EQ(second->RigName(), first->RigName());
+    EXPECT_TRUE(second->Bool("Move"));
+
+    holder->ResetAnimatorParameters();
+    EXPECT_FALSE(second->Bool("Move"));
+    model->SetActive(false);
+    model->SetActive(true);
+    EXPECT_EQ(second->Float("AttackSpeed"), 3);
 }
 
 }  // namespace

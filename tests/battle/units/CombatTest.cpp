@@ -195,6 +195,20 @@ TEST_F(CombatTest, AUnitIsDormantUntilActivatedAndStaysAfterATechnicalDeath) {
     EXPECT_EQ(Brain(unit)->CurrentUnitState(), BattleUnitState::None);
 }
 
+TEST_F(CombatTest, AUnitParkedAliveLeavesItsFight) {
+    const auto ally = Place("MeleeAlly", {0, 0, 0});
+    const auto enemy = Place("MeleeEnemy", {0, 0, 3});
+    ASSERT_TRUE(RunUntil([&] { return Brain(ally)->CurrentTargetHealth && Brain(enemy)->CurrentTargetHealth; }));
+    PrefabsManager::Destroy(enemy->object);
+    EXPECT_EQ(Brain(ally)->CurrentUnitState(), BattleUnitState::Idle);
+
+    ASSERT_EQ(Place("MeleeEnemy", {0, 0, 4}), enemy);
+    EXPECT_FALSE(Brain(enemy)->CurrentTargetHealth);
+    RunFor(1);
+    EXPECT_EQ(Brain(ally)->CurrentTargetHealth, enemy);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(CombatTest, AReusedUnitKeepsNothingOfItsLastLife) {
     const auto unit = Place(Kind("MeleeEnemy"), {0, 0, 5}, 3);
     const auto killer = Dummy(HealthType::Ally, {0, 0, 4});

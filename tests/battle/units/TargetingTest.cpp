@@ -1,4 +1,5 @@
 #include "battle/units/targeting/SearchTarget.h"
+#include "battle/units/targeting/TriggerEventsHandler.h"
 #include "battle/units/targeting/TriggerHolder.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/ArenaTest.h"
@@ -159,6 +160,20 @@ TEST_F(TriggerHolderTest, ASnapshotHandsOverWhatIsInsideAndSwitchesOff) {
     RunFor(0.3f);
     EXPECT_THAT(counts, ElementsAre(1));
     EXPECT_TRUE(holder->GetTriggers().empty());
+}
+
+TEST_F(TriggerHolderTest, AnEventsHandlerRelaysAWholeContact) {
+    const auto handler = Spawn("{layer: Search, SphereCollider: {isTrigger: true, radius: 2}, TriggerEventsHandler: }")
+                             ->Get<TriggerEventsHandler>();
+    std::string heard;
+    handler->OnTriggerEnterEvent.Add([&] { heard += '+'; });
+    handler->OnTriggerStayEvent.Add([&] { heard += heard.ends_with('=') ? "" : "="; });
+    handler->OnTriggerExitEvent.Add([&] { heard += '-'; });
+    const auto unit = Dummy(HealthType::Ally, {});
+    RunFor(0.1f);
+    unit->transform->SetPosition({0, 0, 9});
+    RunFor(0.1f);
+    EXPECT_EQ(heard, "+=-");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "battle/units/bars/HealthBarCanvas.h"
 #include "battle/units/feedback/CoolDown3DView.h"
+#include "battle/units/feedback/ExclamationAnimation.h"
 #include "battle/units/feedback/PushingOnHit.h"
 #include "battle/units/feedback/TempUnitsVisualChangesManager.h"
 #include "battle/units/feedback/UnitDeathAnimation.h"
 #include "battle/units/views/DamageView.h"
 #include "battle/units/views/OldObjectPool.h"
 #include "battle/units/views/ParticleOnHitBehaviour.h"
+#include "battle/units/views/Rotate360Component.h"
 #include "data/pool/PrefabsManager.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/WorldSprite.h"
@@ -201,6 +203,44 @@ ParticleOnHitBehaviour: {particleToStopOnHit: [.], gameObjectsToDisableOnHit: [C
     RunFor(0.3f);
     ASSERT_EQ(Pooled("Bolt"), view->object);
     EXPECT_TRUE(Part(view, "Core")->IsActive());
+}
+
+TEST_F(UnitViewsTest, ASpritePulsesFromWhereItStarts) {
+    const struct {
+        const char* color;
+        float far;
+    } cases[] = {{"#FFFFFF00", 0.3f}, {"#FFFFFF", 0.7f}};
+    for (const auto& c : cases) {
+        const auto sprite = Spawn(fmt::format("WorldSprite: {{color: '{}'}}\n", c.color) +
+                                  "FadeSpriteRendererTweenAnimation: {spriteRenderer: ., maxValuePercent: 0.3}")
+                                ->Get<WorldSprite>();
+        const float start = sprite->color.a;
+        RunFor(3);
+        EXPECT_NEAR(sprite->color.a, c.far, 0.02f);
+        RunFor(1);
+        EXPECT_NEAR(sprite->color.a, start, 0.02f);
+    }
+}
+
+TEST_F(UnitViewsTest, AnExclamationMarkWobblesOnlyWhileItIsOn) {
+    const auto mark = Spawn("{WorldSprite: , ExclamationAnimation: {spriteRenderer: .}}");
+    const auto wobbles = [&] { return Distance(mark->transform->LocalScale(), Vec3(1)) > 0.001f; };
+    mark->Get<ExclamationAnimation>()->StartAnimation();
+    EXPECT_TRUE(RunUntil(wobbles, 2.2f));
+    mark->Get<ExclamationAnimation>()->StopAnimation();
+    RunFor(0.6f);
+    EXPECT_FALSE(mark->Get<WorldSprite>()->IsEnabled());
+    EXPECT_FALSE(RunUntil(wobbles, 3));
+}
+
+TEST_F(UnitViewsTest, ASpinGoesOnPastAFullTurnAndAPanelFollowsTheCamera) {
+    const auto camera = Spawn("{Camera: , Rotate360Component: {rotationSpeed: 2}}");
+    const auto panel = Spawn("AlwaysLookAtCamera:");
+    RunFor(2.5f);
+    EXPECT_NEAR(panel->transform->Euler().y, 90, 4);
+    camera->Get<Rotate360Component>()->SetEnabled(false);
+    RunFor(0.5f);
+    EXPECT_NEAR(panel->transform->Euler().y, 90, 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/spells/casting/strategies/SpellCasterZone.h"
 #include "battle/spells/effects/EffectReceiver.h"
 #include "battle/spells/effects/EffectsManager.h"
+#include "battle/spells/effects/types/FallEffectTemp.h"
 #include "battle/spells/records/SpellDataExtensions.h"
 #include "battle/spells/views/SpellViews.h"
 #include "battle/spells/zones/SpellZone.h"
@@ -99,8 +100,9 @@ bool SpellCaster::CastSpell(int spellId, SourceData sourceData, const std::optio
     if (!spell) return false;
 
     const bool startsAura = spell->AttackType == SpellAttackType::Aura && !options.isAuraTick;
-    if (!(startsAura ? StartAura(spellId, *spell, sourceData) : Deliver(spellId, *spell, sourceData, target)))
+    if (!(startsAura ? StartAura(spellId, *spell, sourceData) : Deliver(spellId, *spell, sourceData, target))) {
         return false;
+    }
 
     ShowRelease(*spell);
     if (!options.ignoreCooldown) AddCoolDown(spellId, *spell);
@@ -164,8 +166,9 @@ bool SpellCaster::StartAura(int spellId, const SpellData& spell, const SourceDat
 bool SpellCaster::Deliver(int spellId, const SpellData& spell, const SourceData& sourceData,
                           const std::optional<SpellTarget>& given) {
     const std::optional<SpellTarget> target = ChooseTarget(spell, sourceData, given);
-    if (!target || !SpellCasterBase::For(spell.AttackType)->CastSpell({spellId, spell, sourceData, *target, *this}))
+    if (!target || !SpellCasterBase::For(spell.AttackType)->CastSpell({spellId, spell, sourceData, *target, *this})) {
         return false;
+    }
     if (spell.SpellViewData.DirectedProjectile) ShowDirectedProjectiles(spell, *target);
     return true;
 }
@@ -188,8 +191,9 @@ bool SpellCaster::StartCastSpellWithAnimation(int spellId, const SourceData& sou
                                               const std::optional<SpellTarget>& target, CastOptions options) {
     std::optional<SpellData> spell = ReadySpell(spellId, sourceData, options);
     if (!spell) return false;
-    if (spell->SpellViewData.AnimationName.empty() || !animatorHolder)
+    if (spell->SpellViewData.AnimationName.empty() || !animatorHolder) {
         return CastSpell(spellId, sourceData, target, options);
+    }
     if (currentSpellCast) return false;
 
     const bool isAura = spell->AttackType == SpellAttackType::Aura;
@@ -274,10 +278,13 @@ void SpellCaster::ReleaseCurrentCast() {
 
 void SpellCaster::UpdateCurrentCast() {
     SpellCast& cast = *currentSpellCast;
-    cast.CurrentCastDuration += Time::Delta();
+    // A fall outlasts most of the limit, and a cast that waits for its caster to stand again is not stuck.
+    const auto fall = casterHealth->object->Get<FallEffectTemp>();
+    if (!fall || !fall->IsActiveNow()) cast.CurrentCastDuration += Time::Delta();
     const Ref<Health> target = cast.FirstTarget().health;
-    if (target && !cast.Spell.SpellViewData.IgnoreLookAtTarget)
+    if (target && !cast.Spell.SpellViewData.IgnoreLookAtTarget) {
         TurnTowards(*casterHealth->transform, target->transform->Position());
+    }
 
     if (cast.CurrentCastDuration > MAX_CAST_DURATION) {
         Log::Error("Something wrong:{}", EasySerializer::Serialize(cast));

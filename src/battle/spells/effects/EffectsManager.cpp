@@ -115,8 +115,9 @@ void EffectsManager::RemoveEffect(Effect& effect) {
 void EffectsManager::RemoveEffects(const std::string& sourceId) {
     Source* source = FindSource(sourceId);
     if (!source || std::exchange(source->ignoresNextRemoval, false)) return;
-    for (const Ref<EffectReceiver>& receiver : std::vector(source->effectReceivers))
+    for (const Ref<EffectReceiver>& receiver : std::vector(source->effectReceivers)) {
         RemoveEffects(receiver, sourceId, true);
+    }
 }
 
 void EffectsManager::RemoveEffects(Ref<EffectReceiver> effectReceiver, const std::string& sourceId,

@@ -63,6 +63,7 @@ void Projectile::Initialization(int id, const SourceData& source, const SpellDat
     if (collider) collider->radius = defaultColliderSize * (spell.AdditionalProjectileSizeMultiplier + 1);
     if (shot.isAutoTarget) shot.target.health->OnDeath.Add(this, &Projectile::OnTargetDeath);
     Aim(startHeight);
+    for (const Ref<Collider>& trigger : object->GetAllInChildren<Collider>()) trigger->SweepFromHere();
     SetSpellEffect(SpellViews::Attach(spell.SpellViewData.SpellEffect, transform));
 }
 
@@ -118,8 +119,9 @@ bool Projectile::CountsAsHit(Ref<Collider> other) {
     if (triggered && hitsLeft < 1) return false;
     const Ref<EffectReceiver> receiver = EffectReceiver::OfLiving(other);
     if (!receiver) return false;
-    if (shot.isAutoTarget ? other != shot.target.collider : receiver->HolderHealth->HealthType != targetHealthType)
+    if (shot.isAutoTarget ? other != shot.target.collider : receiver->HolderHealth->HealthType != targetHealthType) {
         return false;
+    }
 
     --hitsLeft;
     return !shot.hittedTargets || AddUnique(*shot.hittedTargets, other);

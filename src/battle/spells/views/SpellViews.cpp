@@ -32,8 +32,9 @@ Ref<PrefabComponent> SpellViews::Attach(Ref<PrefabComponent> prefab, Ref<Transfo
 void SpellViews::ShowHit(const SpellData& spell, const Health& unit) {
     const Ref<PrefabComponent> view = Place(spell.SpellViewData.HitEffect, MiddleOf(unit));
     // A summon is parked by the very hit that kills it, and would take the view out of sight with it.
-    if (view && spell.SpellViewData.NeedParentHitEffect && unit.object->IsActive())
+    if (view && spell.SpellViewData.NeedParentHitEffect && unit.object->IsActive()) {
         view->transform->SetParent(unit.transform);
+    }
     PlayImpactSound(spell.SpellSoundData.OnHit);
 }
 

@@ -34,8 +34,8 @@ AdditionalAnimations* AnimatorHolder::AdditionalAnimations() {
 
 void AnimatorHolder::UseHandler(Ref<AnimationEventsHandler> handler) {
     animationEventHandler = handler;
-    if (handler) handler->OnEnableEvent.AddUnique(this, &AnimatorHolder::RestoreLastingFloats);
-    RestoreLastingFloats();
+    if (handler) handler->OnEnableEvent.AddUnique(this, &AnimatorHolder::OnHandlerEnable);
+    OnHandlerEnable();
 }
 
 void AnimatorHolder::SetBool(std::string_view name, bool value) {
@@ -59,7 +59,7 @@ void AnimatorHolder::SetLastingFloat(const std::string& name, float value) {
     SetFloat(name, value);
 }
 
-void AnimatorHolder::RestoreLastingFloats() {
+void AnimatorHolder::OnHandlerEnable() {
     for (const auto& [name, value] : lastSavedParameters) SetFloat(name, value);
 }
 
@@ -112,7 +112,7 @@ void AnimatorHolder::EndWait(int id) {
 
 void AnimatorHolder::UpdateAnimator(Ref<engine::Animator> newAnimator, Ref<AnimationEventsHandler> eventsHandler) {
     if (animationEventHandler) {
-        animationEventHandler->OnEnableEvent.Remove(this, &AnimatorHolder::RestoreLastingFloats);
+        animationEventHandler->OnEnableEvent.Remove(this, &AnimatorHolder::OnHandlerEnable);
         animationEventHandler->ClearInvocationList();
     }
     animator = newAnimator;
@@ -125,7 +125,7 @@ void AnimatorHolder::SetAnimatorControllerController(const std::string& rigName)
     if (!Animator()) return;
     lastAnimatorController = rigName;
     animator->SetRig(rigName);
-    RestoreLastingFloats();
+    OnHandlerEnable();
 }
 
 void AnimatorHolder::CopyAnimatorParameters(Ref<engine::Animator> from, Ref<engine::Animator> to) {

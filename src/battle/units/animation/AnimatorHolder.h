@@ -16,6 +16,9 @@ class AnimationEventsHandler;
 /// state is reached. On something without an animator, such as a building, it does nothing.
 class AnimatorHolder : public Component {
 public:
+    static constexpr auto ATTACK_SPEED_NAME = "AttackSpeed";
+    static constexpr auto MOVE_SPEED_NAME = "MoveSpeed";
+
     /// Whoever listens to the event handler must subscribe to the new one.
     Event<> OnEventHandlerReset;
 
@@ -29,8 +32,8 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
-    void SetAttackSpeed(float value) { SetLastingFloat("AttackSpeed", value); }
-    void SetMoveSpeed(float value) { SetLastingFloat("MoveSpeed", value); }
+    void SetAttackSpeed(float value) { SetLastingFloat(ATTACK_SPEED_NAME, value); }
+    void SetMoveSpeed(float value) { SetLastingFloat(MOVE_SPEED_NAME, value); }
     /// Answers for the rig that the animator had when first asked.
     bool HasParameter(std::string_view name);
 
@@ -68,7 +71,8 @@ private:
 
     void UseHandler(Ref<AnimationEventsHandler> handler);
     void SetLastingFloat(const std::string& name, float value);
-    void RestoreLastingFloats();
+    /// Writes the lasting floats again.
+    void OnHandlerEnable();
     Routine CheckWaitStates();
     void EndWait(int id);
 

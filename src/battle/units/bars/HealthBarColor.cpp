@@ -8,7 +8,7 @@
 namespace brimhold {
 namespace {
 
-constexpr float FillWidth = 0.96f;
+constexpr float HealthBarWidth = 0.96f;
 const Quat Tilt = FromEuler({-60, 180, 0});
 
 }  // namespace
@@ -32,7 +32,7 @@ void HealthBarColor::Orient() {
 void HealthBarColor::AnimatedChange() {
     const Ref<Transform> fill = fillImage->transform;
     Tweens::Kill(fill);
-    Tweens::LocalMoveX(fill, (Fraction() - 1) * FillWidth / 2, FillTime).Linear();
+    Tweens::LocalMoveX(fill, (Fraction() - 1) * HealthBarWidth / 2, FillTime).Linear();
     Tweens::ScaleX(fill, Fraction(), FillTime).Linear();
     if (countText) countText->text = std::to_string(CeilToInt(currentValue));
 }

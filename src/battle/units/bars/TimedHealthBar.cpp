@@ -10,16 +10,16 @@ constexpr float BurstTime = 0.015f;
 }  // namespace
 
 void TimedHealthBar::OnLateUpdate() {
-    timeToHide -= Time::Delta();
+    currentUpdateTime -= Time::Delta();
     if (!IsShown()) return;
     Orient();
-    if (timeToHide > 0) return;
+    if (currentUpdateTime > 0) return;
     Hide(HideDelay, false);
-    timeToHide = ShowTime;
+    currentUpdateTime = ShowTime;
 }
 
 void TimedHealthBar::OnValueChanged() {
-    timeToHide = ShowTime;
+    currentUpdateTime = ShowTime;
     animatedChangeDelay.Cancel();
     animatedChangeDelay = DelayCallManager::DelayCall(this, &TimedHealthBar::AnimatedChange, BurstTime);
 }

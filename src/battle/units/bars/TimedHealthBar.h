@@ -18,7 +18,7 @@ private:
     void OnLateUpdate() override;
     void OnValueChanged() override;
 
-    float timeToHide = 0;
+    float currentUpdateTime = 0;
     DelayCallManager::DelayCallData animatedChangeDelay;
 
     ENGINE_COMPONENT(TimedHealthBar, HealthBarBase, ())

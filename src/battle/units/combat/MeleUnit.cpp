@@ -29,9 +29,9 @@ void MeleUnit::OnUpdate() {
 
 void MeleUnit::UpdateChase() {
     if (!CurrentTargetHealth) {
-        Enter(MeleUnitState::Idle);
+        SetState(MeleUnitState::Idle);
     } else if (CheckDistance() != Reach::TooFar) {
-        Enter(MeleUnitState::Attack);
+        SetState(MeleUnitState::Attack);
     } else if (move && !move->IsMoveNow()) {
         const Vec3 position = CurrentTargetHealth->transform->Position();
         if (!heightMoveMechanic || !heightMoveMechanic->NeedUseHeightMechanic(position)) ChaseTarget();
@@ -41,7 +41,7 @@ void MeleUnit::UpdateChase() {
 void MeleUnit::UpdateAttack() {
     const Reach reach = CheckDistance();
     if (reach == Reach::TooFar) {
-        Enter(MeleUnitState::Chase);
+        SetState(MeleUnitState::Chase);
         return;
     }
     if (reach == Reach::Standing) Halt();
@@ -52,10 +52,10 @@ void MeleUnit::UpdateAttack() {
 }
 
 void MeleUnit::OnFindTarget(Ref<Health> target) {
-    if (ChangeTarget(target)) Enter(target ? MeleUnitState::Chase : MeleUnitState::Idle);
+    if (ChangeTarget(target)) SetState(target ? MeleUnitState::Chase : MeleUnitState::Idle);
 }
 
-void MeleUnit::Enter(MeleUnitState state) {
+void MeleUnit::SetState(MeleUnitState state) {
     currentState = state;
     if (!IsCaster()) animatorHolder->SetBool("Attack", state == MeleUnitState::Attack);
     animatorHolder->SetBool("Idle", state == MeleUnitState::Idle);

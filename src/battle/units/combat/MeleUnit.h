@@ -14,6 +14,8 @@ public:
     Event<MeleUnitState> OnMeleeUnitSetState;
 
     MeleUnitState CurrentState() const { return currentState; }
+    using BattleUnitBase::SetState;
+    void SetState(MeleUnitState state);
 
 private:
     enum class Reach {
@@ -29,7 +31,6 @@ private:
 
     void UpdateChase();
     void UpdateAttack();
-    void Enter(MeleUnitState state);
     Reach CheckDistance() const;
     void AttackTarget();
 

@@ -33,9 +33,9 @@ void RangeUnit::OnUpdate() {
 
 void RangeUnit::UpdateChase() {
     if (!CurrentTargetHealth) {
-        Enter(RangeUnitState::Idle);
+        SetState(RangeUnitState::Idle);
     } else if (CheckDistance()) {
-        Enter(RangeUnitState::Attack);
+        SetState(RangeUnitState::Attack);
     } else if (move && !move->IsMoveNow()) {
         ChaseTarget();
     }
@@ -43,7 +43,7 @@ void RangeUnit::UpdateChase() {
 
 void RangeUnit::UpdateAttack() {
     if (!CheckDistance()) {
-        Enter(RangeUnitState::Chase);
+        SetState(RangeUnitState::Chase);
         return;
     }
     if (!canMoveAndAttack && Halt()) ArrowState(false);
@@ -51,7 +51,7 @@ void RangeUnit::UpdateAttack() {
 }
 
 void RangeUnit::OnFindTarget(Ref<Health> target) {
-    if (ChangeTarget(target)) Enter(target ? RangeUnitState::Chase : RangeUnitState::Idle);
+    if (ChangeTarget(target)) SetState(target ? RangeUnitState::Chase : RangeUnitState::Idle);
 }
 
 void RangeUnit::StopWork() {
@@ -64,7 +64,7 @@ void RangeUnit::OnStartActionAnimation() {
     ArrowState(false);
 }
 
-void RangeUnit::Enter(RangeUnitState state) {
+void RangeUnit::SetState(RangeUnitState state) {
     ArrowState(false);
     currentState = state;
     const bool isShooting = state == RangeUnitState::Attack;

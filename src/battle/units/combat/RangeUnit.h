@@ -15,6 +15,8 @@ public:
     SceneEvent<> OnShot;
 
     RangeUnitState CurrentState() const { return currentState; }
+    using BattleUnitBase::SetState;
+    void SetState(RangeUnitState state);
     void OnStartActionAnimation() override;
 
     /// Shows or hides the arrow in its hand.
@@ -30,7 +32,6 @@ private:
 
     void UpdateChase();
     void UpdateAttack();
-    void Enter(RangeUnitState state);
     bool CheckDistance() const;
     void Shoot();
     void ReleaseArrow();

@@ -24,6 +24,7 @@ void SpawnedUnit::OnCreate() {
     health->SetDeathState(true);
     if (const auto move = object->Get<NavMeshMove>()) move->DisableAgent();
     health->OnDeath.Add(this, &SpawnedUnit::OnDeath);
+    health->DieWhenParked();
 }
 
 void SpawnedUnit::Activate(const TileDataComponent& tile) {

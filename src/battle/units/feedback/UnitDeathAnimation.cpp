@@ -13,7 +13,7 @@
 namespace brimhold {
 namespace {
 
-constexpr auto PuffTemplateId = "781708957184";
+constexpr auto ParticlePrefab = "781708957184";
 constexpr float ThrowDistance = 3;
 constexpr float ThrowDrop = 0.75f;
 constexpr float LyingTime = 1;
@@ -65,7 +65,7 @@ Routine UnitDeathAnimation::FallAndSink(Vec3 from, Vec3 to) {
 }
 
 void UnitDeathAnimation::Puff() {
-    const Ref<PrefabComponent> puff = PrefabsManager::Instantiate(PuffTemplateId);
+    const Ref<PrefabComponent> puff = PrefabsManager::Instantiate(ParticlePrefab);
     if (!puff) return;
     puff->transform->SetPosition(transform->Position() + Axis::Up);
     puff->object->Get<ParticleEmitter>()->Play();

@@ -24,9 +24,9 @@ NavAgent& NavMeshMove::Agent() {
 
 void NavMeshMove::OnUpdate() {
     if (!isPositionUpdated) return;
-    timeToNextAim -= Time::Delta();
-    if (timeToNextAim > 0) return;
-    timeToNextAim = AimPeriod;
+    currentPositionCheckTime -= Time::Delta();
+    if (currentPositionCheckTime > 0) return;
+    currentPositionCheckTime = AimPeriod;
 
     if (!target) {
         Stop();
@@ -58,7 +58,7 @@ void NavMeshMove::OnSpeedChange() {
 void NavMeshMove::SetSpeedMulty(float speedMulty) {
     const float speed = Speed() * speedMulty;
     Agent().speed = speed;
-    animatorHolder->SetFloat("MoveSpeed", speed);
+    animatorHolder->SetFloat(AnimatorHolder::MOVE_SPEED_NAME, speed);
 }
 
 void NavMeshMove::SetWalkAnimation(bool isWalk) {

@@ -30,7 +30,7 @@ private:
     NavAgent& Agent();
 
     Ref<NavAgent> agent;
-    float timeToNextAim = 0;
+    float currentPositionCheckTime = 0;
 
     ENGINE_COMPONENT(NavMeshMove, MoveBase, ())
 };

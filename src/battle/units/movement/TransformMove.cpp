@@ -13,7 +13,7 @@ constexpr float LeastSmoothTime = 0.0001f;
 ENGINE_REGISTER(TransformMove)
 
 void TransformMove::SetSpeedMulty(float speedMulty) {
-    animatorHolder->SetFloat("MoveSpeed", speedMulty);
+    animatorHolder->SetFloat(AnimatorHolder::MOVE_SPEED_NAME, speedMulty);
 }
 
 void TransformMove::OnUpdate() {

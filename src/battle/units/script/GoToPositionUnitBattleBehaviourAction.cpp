@@ -29,7 +29,7 @@ void GoToPositionUnitBattleBehaviourAction::DoAction() {
     }
 
     SetActing(true);
-    goal = FindTransform();
+    goal = GetTransform();
     if (goal) {
         move->MoveTo(goal, transformCanUpdate);
     } else {
@@ -38,7 +38,7 @@ void GoToPositionUnitBattleBehaviourAction::DoAction() {
     FrameUpdateEvent::OnHalfSecondTick.AddUnique(this, &GoToPositionUnitBattleBehaviourAction::CheckPosition);
 }
 
-Ref<Transform> GoToPositionUnitBattleBehaviourAction::FindTransform() const {
+Ref<Transform> GoToPositionUnitBattleBehaviourAction::GetTransform() const {
     if (transformById.empty()) return positionTransform;
     const auto registered = ObjectRegistry::GetObject<Ref<SceneObject>>(transformById);
     return registered ? (*registered)->transform : nullptr;

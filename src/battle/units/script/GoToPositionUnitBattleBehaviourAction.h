@@ -15,7 +15,7 @@ public:
     void OnStopAllActions() override { EndWalk(false); }
 
 private:
-    Ref<Transform> FindTransform() const;
+    Ref<Transform> GetTransform() const;
     void CheckPosition();
     void EndWalk(bool success);
     void SetActing(bool acting);

@@ -36,7 +36,7 @@ OrderedMap<int, float> Characteristics::GetAllCharacteristics() {
 
 bool Characteristics::IsContainsBoost(const std::string& sourceId) {
     Initialization();
-    return idsBySource.contains(sourceId);
+    return cachedCharacteristicToSourceId.contains(sourceId);
 }
 
 void Characteristics::AddBoost(const std::string& sourceId, const Boosts& boosts, bool needEvent) {
@@ -84,13 +84,13 @@ std::vector<int> Characteristics::Attach(const std::string& sourceId, const Boos
         characteristics.at(id).AddBoost(sourceId, boost);
         ids.push_back(id);
     }
-    idsBySource[sourceId] = ids;
+    cachedCharacteristicToSourceId[sourceId] = ids;
     return ids;
 }
 
 std::vector<int> Characteristics::Detach(const std::string& sourceId) {
-    std::vector<int> ids = std::move(idsBySource.at(sourceId));
-    idsBySource.erase(sourceId);
+    std::vector<int> ids = std::move(cachedCharacteristicToSourceId.at(sourceId));
+    cachedCharacteristicToSourceId.erase(sourceId);
     for (const int id : ids) characteristics.at(id).RemoveBoost(sourceId);
     return ids;
 }

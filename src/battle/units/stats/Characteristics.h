@@ -44,7 +44,7 @@ private:
     bool RequireSource(const std::string& sourceId);
 
     OrderedMap<int, CharacteristicValue> characteristics;
-    OrderedMap<std::string, std::vector<int>> idsBySource;
+    OrderedMap<std::string, std::vector<int>> cachedCharacteristicToSourceId;
     bool isInitialized = false;
 
     ENGINE_COMPONENT(Characteristics, Component, ())

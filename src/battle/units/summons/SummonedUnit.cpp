@@ -8,12 +8,11 @@
 #include "battle/units/summons/Summons.h"
 #include "battle/units/targeting/SearchTarget.h"
 #include "battle/units/vitals/Health.h"
-#include "data/pool/PrefabComponent.h"
 
 namespace brimhold {
 namespace {
 
-constexpr float FollowCheckPeriod = 0.5f;
+constexpr float CheckDelay = 0.5f;
 constexpr float FirstStep = 0.1f;
 constexpr float TightMoveRange = 0.5f;
 constexpr float LooseMoveRange = 3;
@@ -29,9 +28,7 @@ void SummonedUnit::OnCreate() {
     health->OnDeath.Add(this, [this] { SetState(SummonUnitState::None); });
     health->OnDeath.Add(&SearchTarget::RemoveTargetFromAvailable);
     health->OnDestroyHealth.Add(&SearchTarget::RemoveTargetFromAvailable);
-    // One that is parked alive, with its level, must not take its fight and its master into the next life.
-    if (const auto prefab = object->Get<PrefabComponent>())
-        prefab->OnAddToPoolEvent.Add(&*health, &Health::TechnicDeath);
+    health->DieWhenParked();
 }
 
 void SummonedUnit::Initialization(const SourceData& source, Ref<Summons> master) {
@@ -76,7 +73,7 @@ void SummonedUnit::SetState(SummonUnitState state) {
 
 Routine SummonedUnit::Follow() {
     while (true) {
-        co_await Seconds(FollowCheckPeriod);
+        co_await Seconds(CheckDelay);
         if (currentState != SummonUnitState::None && summons) CheckFollow();
     }
 }

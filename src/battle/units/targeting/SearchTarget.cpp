@@ -10,11 +10,11 @@ namespace {
 
 constexpr float ActiveSearchTime = 4;
 constexpr float ChoicePeriod = 0.5f;
-constexpr float ScanPeriod = 2;
+constexpr float AvailableTargetsCheckTime = 2;
 constexpr float FirstScanChoiceDelay = 0.1f;
 
 struct Registry {
-    std::vector<Ref<Health>> availableTargets;
+    std::vector<Ref<Health>> availableTargetsList;
 };
 PerRun<Registry> registry;
 
@@ -23,11 +23,11 @@ PerRun<Registry> registry;
 ENGINE_REGISTER(SearchTarget)
 
 void SearchTarget::AddTargetToAvailable(Ref<Health> health) {
-    if (AddUnique(registry->availableTargets, health)) OnAddTargetToAvailable.Raise(health);
+    if (AddUnique(registry->availableTargetsList, health)) OnAddTargetToAvailable.Raise(health);
 }
 
 void SearchTarget::RemoveTargetFromAvailable(Ref<Health> health) {
-    RemoveFirst(registry->availableTargets, health);
+    RemoveFirst(registry->availableTargetsList, health);
     OnRemoveTargetFromAvailable.Raise(health);
 }
 
@@ -66,12 +66,12 @@ void SearchTarget::OnUpdate() {
         if (currentActiveSearchTime <= 0) SetState(SearchTargetState::Search);
         if (mainTarget && mainTarget->NonTarget()) ReportTarget(nullptr);
     }
-    if (timeToNextChoice <= 0) {
-        timeToNextChoice = ChoicePeriod;
+    if (currentSelectClosesTargetDelay <= 0) {
+        currentSelectClosesTargetDelay = ChoicePeriod;
         RemoveDestroyedCandidates();
         SelectClosestTarget();
     }
-    timeToNextChoice -= Time::Delta();
+    currentSelectClosesTargetDelay -= Time::Delta();
 }
 
 void SearchTarget::SetState(SearchTargetState state) {
@@ -131,14 +131,14 @@ void SearchTarget::RestartScans() {
 
 Routine SearchTarget::ScanPeriodically() {
     while (true) {
-        co_await Seconds(ScanPeriod);
+        co_await Seconds(AvailableTargetsCheckTime);
         ScanRegistry();
     }
 }
 
 void SearchTarget::ScanRegistry() {
     // A report can end in a death, which changes the registry, so walk a copy.
-    for (const Ref<Health>& target : std::vector(registry->availableTargets)) {
+    for (const Ref<Health>& target : std::vector(registry->availableTargetsList)) {
         if (!target) continue;
         // Radii of these searches are authored as squared distances.
         const float reach = currentSearchRadius * target->GetInTargetDistanceMultiplier;
@@ -217,13 +217,13 @@ void SearchTarget::SelectClosestTarget() {
 
     if (currentState == SearchTargetState::Search) SetState(SearchTargetState::ActiveSearch);
     if (!mainTarget) currentActiveSearchTime = ActiveSearchTime;
-    ReportTarget(!mainTarget || (closest && canSearchOtherWithMainTarget) ? closest : mainTarget);
+    ReportTarget(!mainTarget || (closest && canSearchOtherWithMainTargetTarget) ? closest : mainTarget);
 }
 
 void SearchTarget::SetMainTarget(Ref<Health> target, float seconds, bool canSearchOther) {
     if (!target || target->NonTarget() || target->IsDeath()) return;
     ClearMainTarget();
-    canSearchOtherWithMainTarget = canSearchOther;
+    canSearchOtherWithMainTargetTarget = canSearchOther;
     mainTarget = target;
     target->OnDeath.Add(this, &SearchTarget::EndMainTarget);
     target->OnDestroyHealth.Add(this, &SearchTarget::EndMainTarget);

@@ -93,11 +93,11 @@ private:
     SearchTargetState currentState = SearchTargetState::None;
     float currentSearchRadius = 0;
     float currentActiveSearchTime = 0;
-    float timeToNextChoice = 0;
+    float currentSelectClosesTargetDelay = 0;
     std::vector<Ref<Health>> inSearchRadiusTargets;
     Ref<Health> lastTarget;
     Ref<Health> mainTarget;
-    bool canSearchOtherWithMainTarget = false;
+    bool canSearchOtherWithMainTargetTarget = false;
     DelayCallManager::DelayCallData mainTargetClearAction;
     RoutineHandle scans;
 

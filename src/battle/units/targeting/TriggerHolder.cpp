@@ -12,7 +12,7 @@ namespace brimhold {
 namespace {
 
 /// Long enough for a fixed step to find the contacts.
-constexpr float SnapshotTime = 0.05f;
+constexpr float TriggerTime = 0.05f;
 
 /// Lower comes first. What the query does not order by is the same for all.
 std::tuple<bool, float, float> RankOf(const TargetPair& target, const TargetQuery& query, Vec3 origin) {
@@ -77,7 +77,7 @@ void TriggerHolder::Activate() {
 
 void TriggerHolder::Activate(std::function<void(const Colliders&)> onComplete) {
     Activate();
-    CallAfter(SnapshotTime, [this, onComplete = std::move(onComplete)] {
+    CallAfter(TriggerTime, [this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete(triggers);
         Deactivate();
     });

@@ -13,6 +13,7 @@
 #include "core/DelegateExtensions.h"
 #include "core/FrameUpdateEvent.h"
 #include "data/objects/IDComponent.h"
+#include "data/pool/PrefabComponent.h"
 #include "engine/render/ParticleEmitter.h"
 #include "save/SaveLoadDataManager.h"
 
@@ -184,6 +185,10 @@ void Health::TechnicDeath() {
     isTechnicDeath = false;
 }
 
+void Health::DieWhenParked() {
+    if (const auto prefab = object->Get<PrefabComponent>()) prefab->OnAddToPoolEvent.Add(this, &Health::TechnicDeath);
+}
+
 void Health::SetDeathState(bool dead) {
     isDeath = dead;
     if (!effectReceiver) return;
@@ -200,8 +205,6 @@ void Health::Revive() {
 }
 
 void Health::SetTrigger(std::string_view name) {
-    // A summon is back in the pool before its death is over, and would find the trigger waiting in its next life.
-    if (!object->IsActive()) return;
     if (const auto holder = object->Get<AnimatorHolder>()) holder->SetTrigger(name);
 }
 

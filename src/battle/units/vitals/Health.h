@@ -106,6 +106,9 @@ public:
     void Death();
     /// Takes the unit out of the fight without a kill, a reward or an animation.
     void TechnicDeath();
+    /// Makes going back to the pool alive a technical death, so that neither this unit nor its enemies take the fight
+    /// into its next life.
+    void DieWhenParked();
     void CheckHealth();
     /// Sets the flag and the hit collider, and tells nobody.
     void SetDeathState(bool dead);

@@ -7,8 +7,9 @@ namespace brimhold {
 bool SpellCasterAura::CastSpell(const SpellRelease& release) const {
     if (!release.target.IsAvailableTarget()) return false;
     for (const TargetPair& target : release.target.Targets()) {
-        if (const auto receiver = EffectReceiver::OfLiving(target.collider))
+        if (const auto receiver = EffectReceiver::OfLiving(target.collider)) {
             receiver->TakeHit(release.spell, release.source);
+        }
     }
     return true;
 }

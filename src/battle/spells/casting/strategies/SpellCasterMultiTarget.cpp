@@ -17,8 +17,9 @@ void FireAtEachTarget(const SpellRelease& release) {
     const Vec3 origin = source ? source->transform->Position() : release.StartPoint();
     const int count = std::clamp(release.spell.TargetsCount, 1, CountOf(targets));
     for (int index = 0; index < count; ++index) {
-        if (index > 0 && Distance(origin, targets[index].health->transform->Position()) > release.spell.SecondRadius)
+        if (index > 0 && Distance(origin, targets[index].health->transform->Position()) > release.spell.SecondRadius) {
             continue;
+        }
         Projectile::Fire(release, {.target = targets[index], .isAutoTarget = true, .projectileIndex = index});
     }
 }

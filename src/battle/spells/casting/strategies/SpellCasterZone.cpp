@@ -33,8 +33,9 @@ std::optional<Vec3> PlaceOfZone(const SpellRelease& release) {
         Log::Error("Something wrong");
         return std::nullopt;
     }
-    if (spell.SpellZoneData.GetSpellZonePosition() == SpellZonePosition::CasterPosition)
+    if (spell.SpellZoneData.GetSpellZonePosition() == SpellZonePosition::CasterPosition) {
         return source->transform->Position();
+    }
     const Vec2 scatter = Random::InsideUnitCircle() * spell.RadiusToTarget;
     return source->transform->Position() + Vec3{scatter.x, 0, scatter.y};
 }

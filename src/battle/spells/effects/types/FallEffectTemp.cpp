@@ -36,7 +36,11 @@ Routine FallEffectTemp::Fall() {
     const Ref<MoveBase> move = object->Get<MoveBase>();
     const Ref<NavAgent> agent = object->Get<NavAgent>();
     const std::optional<Vec3> march = agent && IsIdle() ? agent->Destination() : std::nullopt;
-    if (move) move->Stop();
+    if (move) {
+        move->Stop();
+        // It may be ordered to march or to chase while it lies, and must not glide off on its back.
+        move->SetSpeedMulty(0);
+    }
     co_await Seconds(LyingTime + 1 / speed);
 
     Deactivate();
@@ -48,6 +52,7 @@ void FallEffectTemp::Deactivate() {
     if (!isActiveNow) return;
     fall.Stop();
     SetDown(false);
+    if (const auto move = object->Get<MoveBase>()) move->ResetSpeedMulty();
     if (const auto animator = object->Get<AnimatorHolder>()) animator->ResetTrigger("Fall");
 }
 

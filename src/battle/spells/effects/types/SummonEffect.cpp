@@ -68,8 +68,9 @@ std::shared_ptr<Effect> SummonEffect::CreateEffect(const EffectApplication& appl
 
 void SummonEffect::OnRemoveEffect(Effect& effect) const {
     const Ref<SceneObject> master = effect.SourceData.SourceObject();
-    if (const Ref<Summons> summons = master ? master->Get<Summons>() : nullptr)
+    if (const Ref<Summons> summons = master ? master->Get<Summons>() : nullptr) {
         summons->RemoveUnitsByEffectId(effect.EffectId);
+    }
 }
 
 std::optional<Vec3> SummonEffect::GetClosesPosition(Vec3 pos) {
