@@ -5,6 +5,9 @@
 #include "core/ApplicationLoader.h"
 #include "data/FixGameRun.h"
 #include "data/entities/EntitiesDataManager.h"
+#include "devtools/TestManager.h"
+#include "devtools/ViewGameSettingsDataManager.h"
+#include "engine/base/DeveloperMode.h"
 #include "engine/scene/Scenes.h"
 #include "meta/quests/QuestManager.h"
 #include "services/ServerRefreshTimer.h"
@@ -33,6 +36,11 @@ void StartServices() {
     QuestManager::Initialization();
 }
 
+void StartDeveloperTools() {
+    TestManager::Initialization();
+    ViewGameSettingsDataManager::TestManager::Init();
+}
+
 void StartFirstLevel() {
     if (FixGameRun::IsFIxGameRun()) return OnPrepareFirstLevel.Raise();
     FPSTest::CheckFPS([](int) { OnPrepareFirstLevel.Raise(); });
@@ -48,6 +56,7 @@ void StartGame(std::string_view scene) {
     ApplicationLoader::CheckSave();
     // Here a broken file stops the launch with its message; at the first look-up it would only be one fault of many.
     EntitiesDataManager::Initialization();
+    if (DeveloperMode::IsOn()) StartDeveloperTools();
     Scenes::LoadNow(std::string(scene));
 }
 

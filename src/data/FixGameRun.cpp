@@ -24,7 +24,7 @@ void FixGameRun::OnCreate() {
     if (Scenes::Find<ApplicationLoader>()) return Destroy(object);
     // Set first, because start-up reads it.
     state->isFixGameRun = true;
-    Instantiate(managers, {}, Placement{});
+    Instantiate(Templates::Named(managers), {}, Placement{});
 }
 
 }  // namespace brimhold

@@ -8,8 +8,9 @@ namespace brimhold {
 /// In a normal run it removes its own object.
 class FixGameRun : public Component {
 public:
-    /// The template of everything that the first scene holds.
-    Ref<SceneObject> managers;
+    /// The template of everything that the first scene holds. A name and not a reference, so that a normal run never
+    /// builds it.
+    std::string managers;
 
     /// Whether this run began in a level scene.
     static bool IsFIxGameRun();

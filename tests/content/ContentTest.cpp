@@ -62,6 +62,8 @@ constexpr IdField IdFields[] = {
     {"MainId", None},
     {"UnlockedBuildings", Building},
     {"UnlockedCads", Card},
+    {"SaveToLoad", Save},
+    {"createBuildingId", Building},
     {"TabItemDatas.Id", Resource},
     {"PackIdCount", None},
     {"OpenByQuestComplete", Quest},

@@ -98,7 +98,7 @@ TEST_F(LevelStartTest, ALevelOnItsOwnBringsTheApplicationObject) {
     std::vector<bool> starts;
     ApplicationLoader::OnStartFirstLevel.Add([&] { starts.push_back(FixGameRun::IsFIxGameRun()); });
     AddTemplate("Application", "ApplicationLoader:");
-    const std::string level = "FixGameRun: {managers: '@Application'}";
+    const std::string level = "FixGameRun: {managers: Application}";
     Spawn(level);
     const Ref<SceneObject> second = Spawn(level);
     Step();

@@ -13,7 +13,7 @@ constexpr auto Names = std::to_array<std::string_view>(
      "3",      "4",          "5",           "6",     "7",       "8",      "9",   "F1",        "F2",     "F3",
      "F4",     "F5",         "F6",          "F7",    "F8",      "F9",     "F10", "F11",       "F12",    "Left",
      "Right",  "Up",         "Down",        "Space", "Enter",   "Escape", "Tab", "Backspace", "Delete", "Minus",
-     "Equals", "KeypadPlus", "KeypadMinus", "Shift", "Control", "Alt"});
+     "Equals", "KeypadPlus", "KeypadMinus", "Shift", "LeftControl", "RightControl", "Alt"});
 static_assert(Names.size() == KeyCount);
 
 }  // namespace

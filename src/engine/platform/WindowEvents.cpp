@@ -23,8 +23,8 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_MINUS: return Key::KeypadMinus;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return Key::Control;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_RCTRL: return Key::RightControl;
         case SDLK_LALT:
         case SDLK_RALT: return Key::Alt;
         default: return KeyNamed(SDL_GetKeyName(code)).value_or(Key::None);

@@ -1,5 +1,7 @@
 #include "battle/flow/hud/HUDComponent.h"
 
+#include "battle/flow/hud/PopupRewardPlayerRevive.h"
+#include "battle/flow/markers/TargetLocationPanel.h"
 #include "data/FixGameRun.h"
 #include "ui/SceneSingleton.h"
 #include "ui/widgets/ShowableComponent.h"

@@ -9,7 +9,9 @@ class CanvasGroup;
 
 namespace brimhold {
 
+class PopupRewardPlayerRevive;
 class ShowableComponent;
+class TargetLocationPanel;
 
 /// The root of the battle's overlay. It appears when the loading window has closed, and lies behind all windows.
 class HUDComponent : public Component {
@@ -17,6 +19,8 @@ public:
     /// A curtain over the whole screen, and what fades it.
     Ref<CanvasGroup> FadeImage;
     Ref<ShowableComponent> Fade;
+    Ref<brimhold::PopupRewardPlayerRevive> PopupRewardPlayerRevive;
+    Ref<brimhold::TargetLocationPanel> TargetLocationPanel;
 
     static Ref<HUDComponent> Instance();
 
@@ -31,7 +35,7 @@ private:
 
     Ref<ShowableComponent> showable;
 
-    ENGINE_COMPONENT(HUDComponent, Component, (showable, FadeImage, Fade))
+    ENGINE_COMPONENT(HUDComponent, Component, (showable, FadeImage, Fade, PopupRewardPlayerRevive, TargetLocationPanel))
 };
 
 }  // namespace brimhold

@@ -34,7 +34,7 @@ void ShowPrice(CostItem& cell, const CostData& price, int index, float scale) {
 
 }  // namespace
 
-ENGINE_REGISTER(PlayerUpgradeItem)
+ENGINE_REGISTER(upgrade_window::PlayerUpgradeItem)
 
 void PlayerUpgradeItem::Init(int id, const Sprite& sprite, std::string title) {
     characteristicId = id;
