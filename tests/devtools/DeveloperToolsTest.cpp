@@ -21,6 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "meta/inventory/InventoryManager.h"
 #include "meta/upgrades/UpgradesManager.h"
+#include "playtest/Player.h"
 #include "services/stock/Stock.h"
 #include "support/LevelTest.h"
 #include "support/PlayedGameTest.h"
@@ -29,6 +30,8 @@ namespace brimhold {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr std::string_view StartButton = "BattleWindow/Start";
 
 void SetFingers(int count, PointerEvent::Kind kind) {
     for (int finger = 0; finger < count; ++finger) Input::QueuePointer({kind, finger, {540, 900}});
@@ -69,16 +72,15 @@ TEST_F(DeveloperRunTest, ALevelStartedOnItsOwnIsTheWholeGame) {
     options.scene = "Meadow";
     Launch();
     for (int battle = 0; battle < 2; ++battle) {
-        game->Wait(3);
-        GameManager::OnTap();
         game->Wait(1);
+        Tap(StartButton);
         Tap("Card1");
         InGameManager::FakeWin();
+        game->Wait(1);
+        Player(*game).ReturnToMenu();
     }
-    game->Wait(3);
     EXPECT_EQ(LevelsManager::CurrentLevel(), 2);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Meadow"));
-    EXPECT_TRUE(Finger::Reachable("Continue"));
 }
 
 TEST_F(DeveloperRunTest, ThePanelOpensForFourFingersAndTakesOnlyNumbersThatFit) {
@@ -125,7 +127,7 @@ TEST_F(DeveloperRunTest, TheStockWindowAddsWhatIsChosenFromItsLists) {
 
 TEST_F(DeveloperRunTest, TheWorkshopsButtonsBuildAndPickCards) {
     LaunchAsDeveloper("Workshop");
-    GameManager::OnTap();
+    Tap(StartButton);
     game->Run("key X");
     game->Wait(1);
     for (const char* button : {"Buttons/PickAny", "Buttons/Build", "Buttons/BuildAny", "Buttons/PickAny"}) Tap(button);
@@ -135,8 +137,7 @@ TEST_F(DeveloperRunTest, TheWorkshopsButtonsBuildAndPickCards) {
 
 TEST_F(DeveloperRunTest, TheShowcaseBuildsOnTheBeatWithoutAChoice) {
     LaunchAsDeveloper("Showcase");
-    GameManager::OnTap();
-    game->Wait(1);
+    Tap(StartButton);
     Finger(*game).Tap(Vec2(540, 900));
     game->Wait(2.8);
     EXPECT_THAT(BuiltIds(), ElementsAre(304));

@@ -36,7 +36,8 @@ public:
 private:
     template <class... Args>
     static Handlers HandlersOf(Event<Args...>& event) {
-        return {[&event](Handler handler) { event.Add(handler); }, [&event](Handler handler) { event.Remove(handler); }};
+        return {[&event](Handler handler) { event.Add(handler); },
+                [&event](Handler handler) { event.Remove(handler); }};
     }
 };
 

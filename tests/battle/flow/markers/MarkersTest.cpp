@@ -23,7 +23,9 @@ protected:
         return target;
     }
 
-    static bool Shows(const std::string& id) { return Markers::GetItem(id)->object->Get<ShowableComponent>()->IsShow(); }
+    static bool Shows(const std::string& id) {
+        return Markers::GetItem(id)->object->Get<ShowableComponent>()->IsShow();
+    }
 };
 
 TEST_F(MarkersTest, AMarkerSitsOnTheEdgeThatItsTargetLiesBeyond) {
@@ -33,9 +35,9 @@ TEST_F(MarkersTest, AMarkerSitsOnTheEdgeThatItsTargetLiesBeyond) {
         Vec2 heading;
         float scale;
     } cases[] = {
-        {{6, 0, 2}, {1012.5f, 960}, {1, 0}, 1},       {{0, 20, 2}, {540, 1800}, {0, 1}, 0.7f},
+        {{6, 0, 2}, {1012.5f, 960}, {1, 0}, 1},        {{0, 20, 2}, {540, 1800}, {0, 1}, 0.7f},
         {{0, -9.6f, 7.2f}, {540, 120}, {0, -1}, 0.8f}, {{-4, 4, 2}, {67.5f, 1432.5f}, {-0.7071f, 0.7071f}, 1},
-        {{1, 0, -8}, {1012.5f, 960}, {1, 0}, 1},      {{0, 0, -8}, {540, 120}, {0, -1}, 1},
+        {{1, 0, -8}, {1012.5f, 960}, {1, 0}, 1},       {{0, 0, -8}, {540, 120}, {0, -1}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
