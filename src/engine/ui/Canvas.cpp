@@ -26,7 +26,7 @@ std::vector<Ref<Canvas>> Canvas::Roots() {
     std::vector<Ref<Canvas>> roots = *liveCanvases;
     std::erase_if(roots, [](const Ref<Canvas>& canvas) { return canvas->ParentRect() != nullptr; });
     std::ranges::stable_sort(roots, {},
-                             [](const Ref<Canvas>& canvas) { return std::pair(!canvas->IsInWorld(), canvas->order); });
+                             [](const Ref<Canvas>& canvas) { return std::pair(canvas->order, !canvas->IsInWorld()); });
     return roots;
 }
 

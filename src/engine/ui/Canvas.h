@@ -10,15 +10,14 @@ class Camera;
 
 /// The root of an interface, and its object's transform. A screen canvas covers the screen with its pivot at the
 /// centre, so that world positions below it are screen positions. A world canvas is a rectangle of `size` in the 3D
-/// world, drawn over it and under the screen canvases. Inside another canvas it is a plain rectangle that fills its
-/// parent.
+/// world, drawn over it. Inside another canvas it is a plain rectangle that fills its parent.
 class Canvas : public RectTransform {
 public:
     enum class Space { Screen, World };
     ENGINE_NESTED_ENUM(Space, Screen, World)
 
     Space space = Space::Screen;
-    /// Higher is nearer; among equals, the one enabled last.
+    /// Higher is nearer; among equals, a screen canvas, and then the one enabled last.
     int order = 0;
     /// What a world canvas is seen through; the main camera when empty.
     Ref<Camera> camera;

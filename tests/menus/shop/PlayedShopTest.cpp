@@ -1,4 +1,6 @@
+#include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
+#include "menus/offers/promo/RewardAdWorldPromoWindowController.h"
 #include "menus/shop/ShopWindowManager.h"
 #include "menus/shop/window/OpenShopWindow.h"
 #include "meta/inventory/InventoryManager.h"
@@ -109,6 +111,44 @@ TEST_F(PlayedShopTest, AnOfferStartsWithItsQuestCountsDownAndExpires) {
     EXPECT_FALSE(Finger::Reachable("FirstOffer"));
     Tap("LeftRail/Shop");
     EXPECT_GT(std::stoi(The<Text>("DefenderChest/Buy/Label")->text), std::stoi(offerPrice));
+}
+
+TEST_F(PlayedShopTest, TheSecondOfferRunsBesideTheFirstAndIsBoughtAtThePriceShown) {
+    constexpr int SecondOfferQuest = 105;
+
+    ASSERT_TRUE(game->WaitUntil(
+        [] {
+            QuestManager::CompleteQuest();
+            return QuestManager::IsCompleteQuest(SecondOfferQuest);
+        },
+        5));
+    game->Wait(1);
+    Stock::Add(Gem, 1000 - Stock::GetCount(Gem));
+    const auto gear = InventoryManager::GetInventoryItems().size();
+
+    Tap("SecondOffer");
+    const int price = std::stoi(The<Text>("Deal/Buy/Label")->text);
+    Tap("Deal/Buy");
+    Tap("Accept");
+    EXPECT_EQ(Stock::GetCount(Gem), 1000 - price);
+    EXPECT_GT(InventoryManager::GetInventoryItems().size(), gear);
+    EXPECT_TRUE(ShopWindowManager::AlreadyPurchase("ChampionChest"));
+    EXPECT_FALSE(Finger::Reachable("SecondOffer"));
+    EXPECT_TRUE(Finger::Reachable("FirstOffer"));
+}
+
+TEST_F(PlayedShopTest, ThePromotionWindowTakesTapsOverTheJoystick) {
+    Tap("BattleWindow/Start");
+    game->Wait(1);
+    Tap("Card1");
+    Instantiate(Templates::Named("Offers/WorldPromo"));
+    const auto promo = RewardAdWorldPromoWindowController::Instance();
+    bool isTaken = false;
+    promo->UpdateFreeButton([&] { isTaken = true; }, "Take");
+    promo->OpenWindowData({0, 0, 6});
+    game->Wait(1);
+    Tap("Buttons/Free");
+    EXPECT_TRUE(isTaken);
 }
 
 TEST_F(PlayedShopTest, EveryCounterOnTheResourceStripLeadsToItsGoods) {
