@@ -25,12 +25,12 @@ constexpr int BonusFactor = 2;
 
 struct State {
     SavedRecord<ShopWindowSave> save;
-    OrderedMap<ShopWindowTabType, std::vector<int>> idsBySection;
-    ShopAmounts::ScaleTable sortedDefaultScales;
+    OrderedMap<ShopWindowTabType, std::vector<int>> cacheShopWindowResourcesIdsDva;
+    ShopAmounts::ScaleTable cacheSortedDefaultScales;
     /// The resources and quests that will each bring a notice. What arrived in an earlier run brings none.
     std::vector<int> openByContainsInform;
     std::vector<int> openByQuestsInform;
-    int flightsToBag = 0;
+    int animStartCount = 0;
 };
 
 void Start();
@@ -65,11 +65,11 @@ void Start() {
     const ShopWindowDataManager& design = ShopWindowDataManager::Get();
     for (const ShopWindowTabData* section : design.Sections()) {
         for (const ShopWindowTabItemData& item : section->TabItemDatas) {
-            AddUnique(state->idsBySection[section->TabType], item.Id);
+            AddUnique(state->cacheShopWindowResourcesIdsDva[section->TabType], item.Id);
             AwaitGate(item);
         }
     }
-    state->sortedDefaultScales = ShopAmounts::SortedByScale(design.DefaultScaleByQuest);
+    state->cacheSortedDefaultScales = ShopAmounts::SortedByScale(design.DefaultScaleByQuest);
 
     Stock::OnAddResource.Add(&OnAddResource);
     QuestManager::OnCompleteQuest.Add(&OnCompleteQuest);
@@ -77,7 +77,7 @@ void Start() {
 }
 
 std::optional<ShopWindowTabType> SectionSelling(int id) {
-    for (const auto& [tabType, ids] : state->idsBySection) {
+    for (const auto& [tabType, ids] : state->cacheShopWindowResourcesIdsDva) {
         if (Contains(ids, id)) return tabType;
     }
     return std::nullopt;
@@ -96,7 +96,7 @@ void FlyToCell(int id, int count, Ref<Transform> strip, Ref<NeedResourceItem> ce
 }
 
 void FlyToBag(int id, int count, Ref<ShopWindow> shop) {
-    ++state->flightsToBag;
+    ++state->animStartCount;
     FlyResourcesAnim::Play({.id = id,
                             .count = count,
                             .parent = shop->transform,
@@ -105,7 +105,7 @@ void FlyToBag(int id, int count, Ref<ShopWindow> shop) {
                             .onCompleteOneElement = [shop] { shop->PumpBag(); },
                             .onComplete =
                                 [shop] {
-                                    if (--state->flightsToBag <= 0) shop->HideBag();
+                                    if (--state->animStartCount <= 0) shop->HideBag();
                                 }});
 }
 
@@ -117,6 +117,14 @@ void ShopWindowManager::Initialization() {
 
 const ShopWindowSave& ShopWindowManager::GetSave() {
     return *state->save;
+}
+
+void ShopWindowManager::LoadSave() {
+    state->save.LoadSave();
+}
+
+void ShopWindowManager::Save() {
+    state->save.Save();
 }
 
 void ShopWindowManager::PurchaseCost(ShopWindowTabType tabType, int resourceId, int count, Cost price,
@@ -213,7 +221,7 @@ ShopWindowTabType ShopWindowManager::GetTabTypeById(int id) {
 }
 
 const OrderedMap<int, float>& ShopWindowManager::GetSortedDefaultScales() {
-    return state->sortedDefaultScales;
+    return state->cacheSortedDefaultScales;
 }
 
 bool ShopWindowManager::IsShopContainsId(int id) {

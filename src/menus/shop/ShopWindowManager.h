@@ -24,6 +24,8 @@ public:
     /// The first use of any other member does this too.
     static void Initialization();
     static const ShopWindowSave& GetSave();
+    static void LoadSave();
+    static void Save();
 
     // These two do nothing when the stock does not cover the price.
     static void PurchaseCost(ShopWindowTabType tabType, int resourceId, int count, Cost price, bool firstX2Bonus);

@@ -178,6 +178,12 @@ void InventoryEquipmentManager::OnMergedAllItemsData(const std::vector<MergedDat
     for (const MergedData& merged : mergedData) OnMergedOneItemData(merged);
 }
 
+void InventoryEquipmentManager::LoadSave() {
+    InventoryManager::Initialization();
+    state->save.LoadSave();
+    AddMissingSlots();
+}
+
 void InventoryEquipmentManager::Save() {
     InventoryManager::Initialization();
     state->save.Save();

@@ -52,6 +52,7 @@ public:
     static void OnMergedOneItemData(const MergedData& mergedData);
     static void OnMergedAllItemsData(const std::vector<MergedData>& mergedData);
 
+    static void LoadSave();
     static void Save();
 };
 

@@ -192,6 +192,11 @@ void InventoryManager::LevelDownItem(int uniqueId, const CostData& costData) {
     Analytics::CustomEvent("LevelDownItem", {{"id", itemId}});
 }
 
+void InventoryManager::LoadSave() {
+    state->save.LoadSave();
+    if (!state->save->InventoryItems) CreateDefaultSave();
+}
+
 void InventoryManager::Save() {
     state->save.Save();
 }

@@ -62,6 +62,8 @@ public:
     /// Back to level 0, for a refund.
     static void LevelDownItem(int uniqueId, const CostData& costData);
 
+    /// Without a stored inventory, the player is given the first weapon.
+    static void LoadSave();
     static void Save();
 };
 

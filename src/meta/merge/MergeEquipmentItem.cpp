@@ -19,7 +19,7 @@ void MergeEquipmentItem::SetLocked(bool isLocked) {
 }
 
 void MergeEquipmentItem::OnMergeEquipmentButtonClick() {
-    MergeManager::AddToMerge(item.uniqueId);
+    if (CanAddToMerge()) MergeManager::AddToMerge(item.uniqueId);
 }
 
 }  // namespace brimhold

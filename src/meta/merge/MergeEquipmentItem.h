@@ -11,12 +11,15 @@ public:
     const OwnedItem& Item() const { return item; }
 
     void UpdateItem(const OwnedItem& shown);
-    void SetLocked(bool isLocked);
+    void LockImage() { SetLocked(true); }
+    void UnlockImage() { SetLocked(false); }
+    bool CanAddToMerge() const { return object->IsActiveSelf() && item.uniqueId != 0; }
     void GlowAnim() { equipmentItem->GlowAnim(); }
 
 private:
     void OnCreate() override { button->onClick.Add(this, &MergeEquipmentItem::OnMergeEquipmentButtonClick); }
     void OnMergeEquipmentButtonClick();
+    void SetLocked(bool isLocked);
 
     Ref<EquipmentItem> equipmentItem;
     Ref<Button> button;

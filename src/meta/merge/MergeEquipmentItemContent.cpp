@@ -17,13 +17,13 @@ void MergeEquipmentItemContent::Init() {
 
 void MergeEquipmentItemContent::CreateItems() {
     for (const OwnedItem& item : OwnedItem::AllSorted()) {
-        if (CanAddNewItem(item.design.Id())) items.Next(itemViewPrefab, transform)->UpdateItem(item);
+        if (CanAddNewItem(item.design.Id())) items.AddNewItem(itemViewPrefab, transform)->UpdateItem(item);
     }
     emptyHint->SetActive(items.InUse().empty());
 }
 
 void MergeEquipmentItemContent::UpdateItems() {
-    items.Clear();
+    items.RemoveItems();
     CreateItems();
     OnResetMerge();
 }
@@ -40,7 +40,7 @@ void MergeEquipmentItemContent::GlowCurrentItemId(int itemId) {
             cell->GlowAnim();
             ++glowing;
         } else {
-            cell->SetLocked(true);
+            cell->LockImage();
         }
     }
 }
@@ -50,7 +50,7 @@ void MergeEquipmentItemContent::OnAddToMerge(int uniqueId) {
     for (const Ref<MergeEquipmentItem>& cell : items.InUse()) {
         const EquipmentDesign& design = cell->Item().design;
         const bool isAlike = design.Rarity() == picked.Rarity() && design.Type() == picked.Type();
-        if (!isAlike || design.Has<MergeUniqueItemComponent>()) cell->SetLocked(true);
+        if (!isAlike || design.Has<MergeUniqueItemComponent>()) cell->LockImage();
         if (cell->Item().uniqueId == uniqueId) cell->object->SetActive(false);
     }
 }
@@ -63,7 +63,7 @@ void MergeEquipmentItemContent::OnRemoveFromMerge(int uniqueId) {
 
 void MergeEquipmentItemContent::OnResetMerge() {
     for (const Ref<MergeEquipmentItem>& cell : items.InUse()) {
-        cell->SetLocked(false);
+        cell->UnlockImage();
         cell->object->SetActive(true);
     }
 }

@@ -197,6 +197,10 @@ int MergeManager::MergeWeapon(int uniqueId, int itemId, int level) {
     return data.NewUniqueId;
 }
 
+void MergeManager::LoadSave() {
+    state->save.LoadSave();
+}
+
 void MergeManager::Save() {
     state->save.Save();
 }

@@ -48,6 +48,7 @@ public:
     /// Replaces a weapon by `itemId`, for which the caller pays. Returns the new unique id, or 0 when it is refused.
     static int MergeWeapon(int uniqueId, int itemId, int level);
 
+    static void LoadSave();
     static void Save();
 };
 

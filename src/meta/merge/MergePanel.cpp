@@ -19,21 +19,25 @@ ENGINE_REGISTER(MergePanel)
 
 void MergePanel::Init() {
     slotItems = object->GetAllInChildren<MergeSlotItem>();
-    mergeButton->GetButton()->onClick.Add(&MergeManager::MergeOneItem);
-    mergeAllButton->GetButton()->onClick.Add(&MergeManager::MergeAll);
+    mergeButtonActive->GetButton()->onClick.Add(&MergeManager::MergeOneItem);
+    mergeAllButtonActive->GetButton()->onClick.Add(&MergeManager::MergeAll);
     MergeManager::OnAddToMerge.Add(this, &MergePanel::OnAddToMerge);
     MergeManager::OnRemoveFromMerge.Add(this, &MergePanel::UpdateButtonActive);
     MergeManager::OnMergedUpdate.Add(this, &MergePanel::UpdatePanel);
 }
 
 void MergePanel::UpdatePanel() {
-    for (const Ref<MergeSlotItem>& slot : slotItems) slot->ResetItem();
+    ResetSlotItems();
     UpdateButtonActive();
 }
 
+void MergePanel::ResetSlotItems() {
+    for (const Ref<MergeSlotItem>& slot : slotItems) slot->ResetItem();
+}
+
 void MergePanel::UpdateButtonActive() {
-    mergeButton->ActiveButton(MergeManager::CanMerge());
-    mergeAllButton->ActiveButton(MergeManager::CanMergeAll());
+    mergeButtonActive->ActiveButton(MergeManager::CanMerge());
+    mergeAllButtonActive->ActiveButton(MergeManager::CanMergeAll());
 }
 
 void MergePanel::OnAddToMerge(int uniqueId) {
@@ -50,7 +54,7 @@ void MergePanel::MergeButtonPunchReady() {
     pulse.Kill();
     const Vec3 dip = PulseDip * transform->LocalScale();
     pulse = Tweens::Sequence(this)
-                .Then(Tweens::PunchScale(mergeButton->transform, dip, PulseSeconds, PulseVibrato))
+                .Then(Tweens::PunchScale(mergeButtonActive->transform, dip, PulseSeconds, PulseVibrato))
                 .ThenWait(PulseRestSeconds)
                 .Forever()
                 .RealTime()
@@ -59,14 +63,14 @@ void MergePanel::MergeButtonPunchReady() {
 }
 
 void MergePanel::MergeButtonPunchReadyCheck() {
-    Tweens::Kill(mergeButton->transform);
-    mergeButton->transform->SetLocalScale(Vec3(1));
+    Tweens::Kill(mergeButtonActive->transform);
+    mergeButtonActive->transform->SetLocalScale(Vec3(1));
     MergeManager::CanMerge() ? pulse.Resume() : pulse.Pause();
 }
 
 void MergePanel::MergeButtonPunchClose() {
     pulse.Kill();
-    mergeButton->transform->SetLocalScale(Vec3(1));
+    mergeButtonActive->transform->SetLocalScale(Vec3(1));
 }
 
 }  // namespace brimhold

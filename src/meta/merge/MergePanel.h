@@ -14,7 +14,6 @@ class MergeSlotItem;
 class MergePanel : public Component {
 public:
     void Init();
-    /// Empties the slots.
     void UpdatePanel();
 
     // The tutorial's pulse of the merge button: it is readied, runs whenever a check finds a merge possible, and ends.
@@ -23,17 +22,18 @@ public:
     void MergeButtonPunchClose();
 
 private:
+    void ResetSlotItems();
     void UpdateButtonActive();
     void OnAddToMerge(int uniqueId);
     Ref<MergeSlotItem> GetNextFreeSlot() const;
 
-    Ref<ButtonActive> mergeButton;
-    Ref<ButtonActive> mergeAllButton;
+    Ref<ButtonActive> mergeButtonActive;
+    Ref<ButtonActive> mergeAllButtonActive;
 
     std::vector<Ref<MergeSlotItem>> slotItems;
     Tween pulse;
 
-    ENGINE_COMPONENT(MergePanel, Component, (mergeButton, mergeAllButton))
+    ENGINE_COMPONENT(MergePanel, Component, (mergeButtonActive, mergeAllButtonActive))
 };
 
 }  // namespace brimhold

@@ -18,9 +18,9 @@ void RewardItemsContent::UpdateItems(std::vector<int> inventoryItems) {
 }
 
 void RewardItemsContent::UpdateItems() {
-    items.Clear();
+    items.RemoveItems();
     for (const int uniqueId : contentInventoryItems) {
-        if (const auto item = OwnedItem::Find(uniqueId)) items.Next(itemViewPrefab, transform)->UpdateItem(*item);
+        if (const auto item = OwnedItem::Find(uniqueId)) items.AddNewItem(itemViewPrefab, transform)->UpdateItem(*item);
     }
     UpdateContentSize();
 }

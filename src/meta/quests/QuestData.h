@@ -35,6 +35,8 @@ struct QuestData {
     /// Nothing pays it.
     CostData Reward;
 
+    void OnCopy(const QuestData& componentData) { Icon = componentData.Icon; }
+
     ENGINE_RECORD(QuestData, (QuestId, Icon, MainQuestName, Name, Description, QuestEvents, IgnoreCanComplete,
                               UniqueNameOnlyForSearch, OverrideQuestEventsForComplete, QuestEventsForComplete,
                               AutoComplete, Count, CountingType, Reward))

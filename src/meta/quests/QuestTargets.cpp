@@ -39,18 +39,18 @@ QuestTargets::QuestTargets() {
 }
 
 void QuestTargets::AddStockFunctions() {
-    functions["Stock"] = {&Stock::GetCount, "Collect", {}};
+    questTargetFunctions["Stock"] = {&Stock::GetCount, "Collect", {}};
     Stock::OnAddResource.AddUnique(&SendCollect);
     Stock::OnTakeResource.AddUnique(&SendSpend);
 }
 
 void QuestTargets::AddPlayerUpgradeFunctions() {
-    functions["PlayerUpgrade"] = {&UpgradesManager::GetLevel, "Upgrade", UpgradeBuilding};
+    questTargetFunctions["PlayerUpgrade"] = {&UpgradesManager::GetLevel, "Upgrade", UpgradeBuilding};
     UpgradesManager::OnUpgrade.AddUnique(&SendUpgrade);
 }
 
 void QuestTargets::AddMergeFunctions() {
-    functions["Merge"] = {nullptr, {}, MergeBuilding};
+    questTargetFunctions["Merge"] = {nullptr, {}, MergeBuilding};
     MergeManager::OnMergedOneItemData.AddUnique(&SendMerge);
 }
 
@@ -64,7 +64,7 @@ void QuestTargets::RemoveQuestTarget(Ref<QuestTarget> questTarget) {
 
 QuestTargets::Targets QuestTargets::GetQuestTargets(const QuestData& quest) const {
     const QuestEvents& search = QuestManager::GetEventsForSearch(quest);
-    if (const GroupFunctions* group = functions.Find(search.FirstName)) {
+    if (const GroupFunctions* group = questTargetFunctions.Find(search.FirstName)) {
         if (group->building.empty()) return {};
         return {FindBuilding(group->building, search.UniqueName)};
     }
@@ -79,7 +79,7 @@ QuestTargets::Targets QuestTargets::GetQuestTargets(const QuestData& quest) cons
 int QuestTargets::GetValue(const QuestData& quest) const {
     const QuestEvents& search = QuestManager::GetEventsForSearch(quest);
     const QuestEvents& counted = QuestManager::GetEventsForComplete(quest);
-    if (const GroupFunctions* group = functions.Find(counted.FirstName)) {
+    if (const GroupFunctions* group = questTargetFunctions.Find(counted.FirstName)) {
         const bool hasValue = counted.EventName == group->valueEvent && search.SecondName != QuestEvents::AnyMember;
         return group->value && hasValue ? group->value(QuestEvents::IdOf(counted.SecondName)) : 0;
     }

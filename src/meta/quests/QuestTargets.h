@@ -27,7 +27,9 @@ public:
     /// False when the quest has scene targets and all of them are spent.
     bool CanComplete(const QuestData& quest) const;
     /// Whether the event's group is one of those that are no scene objects.
-    bool ContainsFunction(const QuestEvents& questEvents) const { return functions.contains(questEvents.FirstName); }
+    bool ContainsFunction(const QuestEvents& questEvents) const {
+        return questTargetFunctions.contains(questEvents.FirstName);
+    }
 
     // The first two are in place from the start.
     void AddStockFunctions();
@@ -47,7 +49,7 @@ private:
     Ref<QuestTarget> FindBuilding(std::string_view secondName, const std::string& uniqueName) const;
 
     OrderedMap<std::string, Targets> questTargets;
-    OrderedMap<std::string, GroupFunctions> functions;
+    OrderedMap<std::string, GroupFunctions> questTargetFunctions;
 };
 
 }  // namespace brimhold

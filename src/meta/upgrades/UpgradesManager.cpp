@@ -7,7 +7,7 @@ namespace brimhold {
 namespace {
 
 struct UpgradeSave {
-    static constexpr std::string_view SaveKey = "UpgradeSave";
+    static constexpr std::string_view SAVE_KEY = "UpgradeSave";
 
     /// Levels by characteristic id.
     OrderedMap<int, int> Upgrades;
@@ -17,9 +17,14 @@ struct UpgradeSave {
 
 struct State {
     UpgradeValues values;
-    SavedRecord<UpgradeSave> save;
+    SavedRecord<UpgradeSave> save{UpgradeSave::SAVE_KEY};
 };
 PerRun<State> state;
+
+/// The stored level, which starts at 0 for a characteristic that is asked about for the first time.
+int& CheckAvailableUpgradeType(int upgradeType) {
+    return state->save->Upgrades[upgradeType];
+}
 
 int NextLevel(int upgradeType) {
     return SaturatingAdd(UpgradesManager::GetLevel(upgradeType), 1);
@@ -28,7 +33,7 @@ int NextLevel(int upgradeType) {
 }  // namespace
 
 int UpgradesManager::GetLevel(int upgradeType) {
-    return state->save->Upgrades[upgradeType];
+    return CheckAvailableUpgradeType(upgradeType);
 }
 
 bool UpgradesManager::CanUpgradeToNextLevel(int upgradeType) {
@@ -47,6 +52,7 @@ float UpgradesManager::GetCurrentValue(int upgradeType) {
 }
 
 float UpgradesManager::GetValueByLevel(int upgradeType, int level) {
+    CheckAvailableUpgradeType(upgradeType);
     return state->values.GetValue(upgradeType, level);
 }
 

@@ -8,6 +8,7 @@
 #include "meta/weapons/WeaponInfoDataComponent.h"
 #include "services/SpriteManager.h"
 #include "services/locales/LocalesManager.h"
+#include "ui/widgets/FillCells.h"
 #include "ui/windows/WindowManager.h"
 
 namespace brimhold {
@@ -39,21 +40,18 @@ void WeaponItemInfoWindow::UpdateWindow() {
     titleText->text = item.design.Name();
     descriptionText->text = item.design.Description();
     mainCharacteristicItem->UpdateItem(item.MainStat(), true);
-    RarityUnlockItem::ShowPerks(rarityUnlockItems, item.design, RarityType::Uncommon);
+    RarityUnlockItem::UpdateRarityUnlocks(rarityUnlockItems, item.design, RarityType::Uncommon);
 }
 
 void WeaponItemInfoWindow::UpdateWeaponInfo() {
     const EquipmentDesign family = item.design.Family();
     const auto& stats = family.Get<WeaponInfoDataComponent>().Characteristcs.Boosts;
-    for (int index = 0; index < CountOf(characteristicItems); ++index) {
-        const bool isUsed = HasIndex(stats, index);
-        characteristicItems[index]->object->SetActive(isUsed);
-        if (!isUsed) continue;
-        const auto [id, value, percent] = stats[index];
-        characteristicItems[index]->UpdateItem(id, LocalesManager::LocaleNameEntity(id),
-                                               percent != 0 ? percent * 100 : value, SpriteManager::GetEntitySprite(id),
-                                               EntitiesDataManager::GetComponent<CharacteristicInfo>(id).MaximumValue);
-    }
+    FillCells(characteristicItems, stats, [](WeaponCharacteristicItem& bar, const CharacteristicBoostValue& stat) {
+        const auto [id, value, percent] = stat;
+        bar.UpdateItem(id, LocalesManager::LocaleNameEntity(id), percent != 0 ? percent * 100 : value,
+                       SpriteManager::GetEntitySprite(id),
+                       EntitiesDataManager::GetComponent<CharacteristicInfo>(id).MaximumValue);
+    });
 }
 
 void WeaponItemInfoWindow::OnEquipButtonClick() {

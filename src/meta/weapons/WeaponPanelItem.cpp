@@ -5,8 +5,9 @@ namespace brimhold {
 ENGINE_REGISTER(WeaponPanelItem)
 
 void WeaponPanelItem::Init(int index, std::function<void(int, int)> onSelectWeaponItem) {
-    button->onClick.Add(this,
-                        [this, index, onSelect = std::move(onSelectWeaponItem)] { onSelect(currUniqueId, index); });
+    id = index;
+    onSelectWeaponItemAction = std::move(onSelectWeaponItem);
+    button->onClick.Add(this, &WeaponPanelItem::OnSelectButtonClick);
 }
 
 void WeaponPanelItem::UpdateItem(const OwnedItem& weapon) {

@@ -31,8 +31,8 @@ void ShowPrice(CostItem& cell, Text& maxText, const CostData& price, bool isAtMa
 ENGINE_REGISTER(WeaponUpgradeItem)
 
 void WeaponUpgradeItem::OnCreate() {
-    levelUpButton->GetButton()->onClick.Add(this, &WeaponUpgradeItem::OnLevelUpButtonClick);
-    rarityUpButton->GetButton()->onClick.Add(this, &WeaponUpgradeItem::OnRarityUpButtonClick);
+    levelUpButtonActive->GetButton()->onClick.Add(this, &WeaponUpgradeItem::OnLevelUpButtonClick);
+    rarityUpButtonActive->GetButton()->onClick.Add(this, &WeaponUpgradeItem::OnRarityUpButtonClick);
     openInfoWindowButton->onClick.Add(this, &WeaponUpgradeItem::OnOpenInfoWindowButtonClick);
 }
 
@@ -43,7 +43,7 @@ void WeaponUpgradeItem::UpdateItem(int uniqueId, bool upgrade) {
     UpdateViewItem();
     UpdateMainCharacteristicItem(upgrade);
     UpdateButtonActives();
-    RarityUnlockItem::ShowPerks(rarityUnlockItems, item.design, RarityType::Uncommon);
+    RarityUnlockItem::UpdateRarityUnlocks(rarityUnlockItems, item.design, RarityType::Uncommon);
 }
 
 void WeaponUpgradeItem::UpdateViewItem() {
@@ -56,14 +56,14 @@ void WeaponUpgradeItem::UpdateViewItem() {
 
 void WeaponUpgradeItem::UpdateMainCharacteristicItem(bool upgrade) {
     const float attack = item.MainStat().amount;
-    if (!upgrade) return attackText->SetText(FloatText(attack));
+    if (!upgrade) return attackTextAnim->SetText(FloatText(attack));
     const float before = item.MainStatAt(item.level - 1).amount;
-    attackText->PlayAnim(TruncateToInt(before), TruncateToInt(attack), CountUpSeconds);
+    attackTextAnim->PlayAnim(TruncateToInt(before), TruncateToInt(attack), CountUpSeconds);
 }
 
 void WeaponUpgradeItem::UpdateButtonActives() {
-    levelUpButton->ActiveButton(item.CanLevelUp());
-    rarityUpButton->ActiveButton(CanRarityUp());
+    levelUpButtonActive->ActiveButton(item.CanLevelUp());
+    rarityUpButtonActive->ActiveButton(CanRarityUp());
 }
 
 CostData WeaponUpgradeItem::RarityUpCost() const {
@@ -96,7 +96,7 @@ void WeaponUpgradeItem::OnOpenInfoWindowButtonClick() {
 }
 
 void WeaponUpgradeItem::PlayLvlUpAnim() {
-    for (const Ref<Transform>& view : {attackText->transform, attackTitleText->transform, levelText->transform}) {
+    for (const Ref<Transform>& view : {attackTextAnim->transform, attackTitleText->transform, levelText->transform}) {
         Bump(view);
     }
     equipmentItem->PlayBumpAnim();

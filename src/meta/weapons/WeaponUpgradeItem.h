@@ -38,11 +38,11 @@ private:
     Ref<Text> nameText;
     Ref<Text> levelText;
     Ref<Text> attackTitleText;
-    Ref<CountIncreaseTextAnim> attackText;
+    Ref<CountIncreaseTextAnim> attackTextAnim;
     /// From Uncommon up.
     std::vector<Ref<RarityUnlockItem>> rarityUnlockItems;
-    Ref<ButtonActive> levelUpButton;
-    Ref<ButtonActive> rarityUpButton;
+    Ref<ButtonActive> levelUpButtonActive;
+    Ref<ButtonActive> rarityUpButtonActive;
     Ref<CostItem> levelUpCostItem;
     Ref<CostItem> rarityUpCostItem;
     Ref<Text> levelUpMaxLvlText;
@@ -52,9 +52,9 @@ private:
     OwnedItem item;
 
     ENGINE_COMPONENT(WeaponUpgradeItem, Component,
-                     (equipmentItem, nameText, levelText, attackTitleText, attackText, rarityUnlockItems, levelUpButton,
-                      rarityUpButton, levelUpCostItem, rarityUpCostItem, levelUpMaxLvlText, rarityUpMaxLvlText,
-                      openInfoWindowButton))
+                     (equipmentItem, nameText, levelText, attackTitleText, attackTextAnim, rarityUnlockItems,
+                      levelUpButtonActive, rarityUpButtonActive, levelUpCostItem, rarityUpCostItem, levelUpMaxLvlText,
+                      rarityUpMaxLvlText, openInfoWindowButton))
 };
 
 }  // namespace brimhold

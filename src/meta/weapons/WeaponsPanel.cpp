@@ -4,6 +4,7 @@
 #include "meta/inventory/InventoryEquipmentManager.h"
 #include "meta/inventory/InventoryManager.h"
 #include "meta/weapons/WeaponPanelItem.h"
+#include "ui/widgets/FillCells.h"
 #include "ui/widgets/ShowableComponent.h"
 
 namespace brimhold {
@@ -46,24 +47,21 @@ void WeaponsPanel::UpdateItems() {
     std::vector<OwnedItem> weapons = OwnedItem::AllSorted();
     std::erase_if(weapons, [](const OwnedItem& item) { return !CorrectEquipmentTypes(item.design.Type()); });
     const int equipped = InventoryEquipmentManager::GetEquipedItem(InventoryEquipmentSlotType::Weapon);
-
-    for (int index = 0; index < CountOf(weaponItems); ++index) {
-        const Ref<WeaponPanelItem> cell = weaponItems[index];
-        cell->object->SetActive(HasIndex(weapons, index));
-        if (!HasIndex(weapons, index)) continue;
-        cell->UpdateItem(weapons[index]);
-        cell->SetSelected(weapons[index].uniqueId == equipped);
-        if (weapons[index].uniqueId != equipped) continue;
-        iconImage->sprite = weapons[index].design.Icon();
-        currId = index;
-    }
+    FillCells(weaponItems, weapons, [&](WeaponPanelItem& cell, const OwnedItem& weapon) {
+        cell.UnselectItem();
+        cell.UpdateItem(weapon);
+        if (weapon.uniqueId != equipped) return;
+        iconImage->sprite = weapon.design.Icon();
+        currId = cell.Id();
+        cell.SelectItem();
+    });
 }
 
 void WeaponsPanel::SelectWeapon(int uniqueId, int id) {
     if (!InventoryEquipmentManager::IsEquipedItem(uniqueId) && HasIndex(weaponItems, id)) {
         InventoryEquipmentManager::EquipItem(uniqueId);
-        weaponItems[std::exchange(currId, id)]->SetSelected(false);
-        weaponItems[id]->SetSelected(true);
+        weaponItems[std::exchange(currId, id)]->UnselectItem();
+        weaponItems[id]->SelectItem();
     }
     HidePanel();
 }

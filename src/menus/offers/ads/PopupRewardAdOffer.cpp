@@ -28,7 +28,7 @@ void PopupRewardAdOffer::OnStart() {
     if (!settings) return Log::Error("PopupRewardAdOffer => the design data has no SpecialOfferDataManager");
 
     isWork = true;
-    save.emplace();
+    LoadSave();
     CalculateOfflineRewardsPoints();
 }
 

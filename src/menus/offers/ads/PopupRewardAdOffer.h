@@ -42,6 +42,9 @@ public:
     void OnFinishCutScene() { isWork = true; }
     bool CanShowNow() const { return true; }
 
+    void LoadSave() { save.emplace(); }
+    void Save() { save.value().Save(); }
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -9,6 +9,7 @@
 #include "ui/resources/RewardAdWorldPromoItem.h"
 #include "ui/text/TextFormater.h"
 #include "ui/widgets/ButtonActive.h"
+#include "ui/widgets/FillCells.h"
 #include "ui/widgets/WatchRewardedButton.h"
 
 namespace brimhold {
@@ -18,12 +19,12 @@ constexpr int FewRewards = 3;
 constexpr float FewRewardsScale = 1.45f;
 constexpr float ManyRewardsScale = 1.2f;
 
-void ShowReward(RewardAdWorldPromoItem& cell, int id, int count) {
+void ShowReward(RewardAdWorldPromoItem& cell, std::pair<int, int> reward) {
+    const auto [id, count] = reward;
     cell.UpdateItem(SpriteManager::GetEntitySprite(id), count);
     if (const auto* rarity = EntitiesDataManager::FindComponent<RarityTypeComponent>(id)) {
         cell.UpdateRareImage(rarity->RarityType);
     }
-    cell.object->SetActive(true);
 }
 
 }  // namespace
@@ -50,11 +51,7 @@ void RewardAdWorldPromoWindow::UpdateContent(std::string title, std::string desc
 
 void RewardAdWorldPromoWindow::UpdateContent(std::string title, const OrderedMap<int, int>& rewards) {
     titleText->text = std::move(title);
-    for (const Ref<RewardAdWorldPromoItem>& item : items) item->object->SetActive(false);
-    auto cell = items.begin();
-    for (const auto& [id, count] : rewards) {
-        if (cell != items.end()) ShowReward(**cell++, id, count);
-    }
+    FillCells(items, rewards, &ShowReward);
     rewardGridGO->transform->SetLocalScale(Vec3(CountOf(rewards) <= FewRewards ? FewRewardsScale : ManyRewardsScale));
     rewardGridGO->SetActive(true);
 }

@@ -154,4 +154,12 @@ void ShopOfferWindowManager::Save(const std::string& productId) {
     entry = {.StartTime = UnixTime::TimeSecondsUtc(), .ShowCount = SaturatingAdd(entry.ShowCount, 1)};
 }
 
+void ShopOfferWindowManager::LoadSave() {
+    state->save.LoadSave();
+}
+
+void ShopOfferWindowManager::Save() {
+    state->save.Save();
+}
+
 }  // namespace brimhold

@@ -37,6 +37,9 @@ public:
     static void HideOfferItem(const std::string& productId);
     /// Records that a run starts now.
     static void Save(const std::string& productId);
+
+    static void LoadSave();
+    static void Save();
 };
 
 }  // namespace brimhold

@@ -1,6 +1,7 @@
 #include "menus/shop/items/PackView.h"
 
 #include "menus/shop/ShopAmounts.h"
+#include "ui/widgets/FillCells.h"
 
 namespace brimhold {
 
@@ -11,15 +12,9 @@ PackView::PackView(const SceneObject& root, Ref<Image> itemImage, Ref<Image> big
       back(backImage) {}
 
 void PackView::ShowContents(const ShopWindowTabItemData& pack, float scale) const {
-    const OrderedMap<int, int> contents = ShopAmounts::Pack(pack.PackIdCount, scale);
-    auto line = contents.begin();
-    for (const Ref<ShopWindowItemBigItems>& entry : entries) {
-        entry->object->SetActive(line != contents.end());
-        if (line == contents.end()) continue;
-        entry->Init(line->first, line->second);
-        ++line;
-    }
-    if (line != contents.end()) Log::Error("PackView => no room for all of {}", pack.ProductId);
+    if (pack.PackIdCount.size() > entries.size()) Log::Error("PackView => no room for all of {}", pack.ProductId);
+    FillCells(entries, ShopAmounts::Pack(pack.PackIdCount, scale),
+              [](ShopWindowItemBigItems& entry, const auto& line) { entry.Init(line.first, line.second); });
 }
 
 void PackView::ShowStyle(const BigItemStyle& style) const {

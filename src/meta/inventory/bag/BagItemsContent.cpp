@@ -14,14 +14,14 @@ void BagItemsContent::UpdateItems() {
     const OrderedMap<EquipmentType, int> equipped = InventoryEquipmentManager::GetInventoryEquipedItems();
     const std::vector<int> newItems = InventoryManager::GetNewInventoryItems();
 
-    items.Clear();
+    items.RemoveItems();
     for (const OwnedItem& item : OwnedItem::AllSorted()) {
         const EquipmentType type = item.design.Type();
         if (!CorrectEquipmentTypes(type) || equipped.ValueOr(type) == item.uniqueId) continue;
-        const Ref<InventoryItem> cell = items.Next(itemViewPrefab, transform);
+        const Ref<InventoryItem> cell = items.AddNewItem(itemViewPrefab, transform);
         cell->object->name = fmt::format("Item{}", item.uniqueId);
         cell->UpdateItem(item);
-        cell->SetNew(Contains(newItems, item.uniqueId));
+        Contains(newItems, item.uniqueId) ? cell->ActiveNew() : cell->DeactiveNew();
     }
     emptyHint->SetActive(items.InUse().empty());
 }

@@ -12,7 +12,8 @@ public:
     int UniqueId = 0;
 
     void UpdateItem(const OwnedItem& item);
-    void SetNew(bool isNew) { newPointerShowable->SetShown(isNew); }
+    void ActiveNew() { newPointerShowable->Show(); }
+    void DeactiveNew() { newPointerShowable->Hide(); }
     void OpenInventoryItemInfoWindow();
 
 private:

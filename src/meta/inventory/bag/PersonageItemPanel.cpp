@@ -35,7 +35,9 @@ void PersonageItemPanel::UpdatePersonageItems() {
 
 void PersonageItemPanel::UpdateNewItems() {
     const std::vector<int> newItems = InventoryManager::GetNewInventoryItems();
-    for (const auto& [slot, view] : personageItems) view->SetNew(Contains(newItems, view->UniqueId));
+    for (const auto& [slot, view] : personageItems) {
+        Contains(newItems, view->UniqueId) ? view->ActiveNew() : view->DeactiveNew();
+    }
 }
 
 void PersonageItemPanel::UpdatePersonageCharacteristics() {

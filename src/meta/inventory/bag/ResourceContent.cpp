@@ -10,7 +10,7 @@ namespace brimhold {
 ENGINE_REGISTER(ResourceContent)
 
 void ResourceContent::UpdateItems() {
-    items.Clear();
+    items.RemoveItems();
     for (const int id : EntitiesDataManager::GetEntitiesByTypeIds(EntityType::Resource)) {
         if (EntitiesDataManager::HasComponent<StockInventoryComponent>(id) && IsResourceHasOnStock(id)) AddNewItem(id);
     }
@@ -22,7 +22,7 @@ bool ResourceContent::IsResourceHasOnStock(int itemId) {
 }
 
 void ResourceContent::AddNewItem(int itemId) {
-    const Ref<ResourceItem> cell = items.Next(itemViewPrefab, transform);
+    const Ref<ResourceItem> cell = items.AddNewItem(itemViewPrefab, transform);
     cell->object->name = fmt::format("Resource{}", itemId);
     cell->Init(itemId, [this](Ref<ResourceItem> tapped) { ShowWindowTio(tapped); });
     cell->UpdateItem(itemId, Stock::GetCount(itemId));

@@ -17,6 +17,7 @@
 #include "ui/resources/CostItem.h"
 #include "ui/tips/WindowTip.h"
 #include "ui/widgets/ButtonActive.h"
+#include "ui/widgets/FillCells.h"
 #include "ui/windows/WindowManager.h"
 
 namespace brimhold {
@@ -31,9 +32,9 @@ void InventoryItemInfoWindow::Initialization(WindowType type) {
 
     equipButton->onClick.Add(this, &InventoryItemInfoWindow::OnEquipButtonClick);
     dequipButton->onClick.Add(this, &InventoryItemInfoWindow::OnDequipButtonClick);
-    levelUpButton->GetButton()->onClick.Add(this, &InventoryItemInfoWindow::OnLevelUpButtonClick);
-    maxLevelButton->GetButton()->onClick.Add(this, &InventoryItemInfoWindow::OnMaxLevelButtonClick);
-    levelDownButton->GetButton()->onClick.Add(this, &InventoryItemInfoWindow::OnLevelDownButtonClick);
+    levelUpButtonActive->GetButton()->onClick.Add(this, &InventoryItemInfoWindow::OnLevelUpButtonClick);
+    maxLevelButtonActive->GetButton()->onClick.Add(this, &InventoryItemInfoWindow::OnMaxLevelButtonClick);
+    levelDownButtonActive->GetButton()->onClick.Add(this, &InventoryItemInfoWindow::OnLevelDownButtonClick);
     mainCharacteristicItem->Init(windowTip);
     additionalWeaponCharacteristicItem->Init(windowTip, "Increase damage");
     for (const Ref<CharacteristicItem>& row : characteristicItems) row->Init(windowTip);
@@ -74,28 +75,24 @@ void InventoryItemInfoWindow::UpdateWindow() {
     UpdateCharacteristicItems();
     UpdateAdditionalWeaponCharacteristicItem();
     UpdateSkillDescriptionItem();
-    RarityUnlockItem::ShowPerks(rarityUnlockItems, item.design, RarityType::Common);
+    RarityUnlockItem::UpdateRarityUnlocks(rarityUnlockItems, item.design, RarityType::Common);
 }
 
 void InventoryItemInfoWindow::UpdateButtons() {
     const bool isEquipped = InventoryEquipmentManager::IsEquipedItem(item.uniqueId);
     equipButton->object->SetActive(!isEquipped);
     dequipButton->object->SetActive(isEquipped);
-    levelUpButton->ActiveButton(item.CanLevelUp());
-    maxLevelButton->ActiveButton(item.CanLevelUp());
-    levelDownButton->ActiveButton(item.level > 0);
+    levelUpButtonActive->ActiveButton(item.CanLevelUp());
+    maxLevelButtonActive->ActiveButton(item.CanLevelUp());
+    levelDownButtonActive->ActiveButton(item.level > 0);
 }
 
 void InventoryItemInfoWindow::UpdateLevelUpgradeCost() {
     maxLevelText->SetEnabled(item.IsAtMaxLevel());
     const CostData price = item.IsAtMaxLevel() ? CostData{} : item.LevelUpCost();
-    for (int index = 0; index < CountOf(costItems); ++index) {
-        const bool isUsed = HasIndex(price.Cost, index);
-        costItems[index]->object->SetActive(isUsed);
-        if (!isUsed) continue;
-        const auto [resource, count] = price.Cost[index];
-        costItems[index]->UpdateItem(resource, count, Stock::GetCount(resource));
-    }
+    FillCells(costItems, price.Cost, [](CostItem& cell, Cost cost) {
+        cell.UpdateItem(cost.ResourceType, cost.Count, Stock::GetCount(cost.ResourceType));
+    });
 }
 
 void InventoryItemInfoWindow::UpdateCharacteristicItems() {
@@ -103,14 +100,10 @@ void InventoryItemInfoWindow::UpdateCharacteristicItems() {
 
     const std::vector<ShownStat> stats = item.SideStats();
     characteristicsGrid->SetActive(!stats.empty());
-    for (int index = 0; index < CountOf(characteristicItems); ++index) {
-        const bool isUsed = HasIndex(stats, index);
-        characteristicItems[index]->object->SetActive(isUsed);
-        if (!isUsed) continue;
-        ShownStat stat = stats[index];
+    FillCells(characteristicItems, stats, [](CharacteristicItem& row, ShownStat stat) {
         stat.isPercent |= EntitiesDataManager::GetComponent<CharacteristicInfo>(stat.characteristicId).IsPercent;
-        characteristicItems[index]->UpdateItem(stat, true);
-    }
+        row.UpdateItem(stat, true);
+    });
 }
 
 void InventoryItemInfoWindow::UpdateAdditionalWeaponCharacteristicItem() {

@@ -56,9 +56,9 @@ private:
     std::vector<Ref<RarityUnlockItem>> rarityUnlockItems;
     Ref<Button> equipButton;
     Ref<Button> dequipButton;
-    Ref<ButtonActive> levelUpButton;
-    Ref<ButtonActive> maxLevelButton;
-    Ref<ButtonActive> levelDownButton;
+    Ref<ButtonActive> levelUpButtonActive;
+    Ref<ButtonActive> maxLevelButtonActive;
+    Ref<ButtonActive> levelDownButtonActive;
     /// Stands in for the price at the highest level.
     Ref<Text> maxLevelText;
     Ref<WindowTip> windowTip;
@@ -70,8 +70,8 @@ private:
 
     ENGINE_COMPONENT(InventoryItemInfoWindow, EquipmentWindow,
                      (titleText, equipmentItem, mainCharacteristicItem, additionalWeaponCharacteristicItem,
-                      characteristicsGrid, separatorImage, rarityUnlockItems, equipButton, dequipButton, levelUpButton,
-                      maxLevelButton, levelDownButton, maxLevelText, windowTip))
+                      characteristicsGrid, separatorImage, rarityUnlockItems, equipButton, dequipButton,
+                      levelUpButtonActive, maxLevelButtonActive, levelDownButtonActive, maxLevelText, windowTip))
 };
 
 }  // namespace brimhold

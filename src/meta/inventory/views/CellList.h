@@ -12,13 +12,13 @@ namespace brimhold {
 template <class Cell>
 class CellList {
 public:
-    void Clear() {
+    void RemoveItems() {
         for (const Ref<Cell>& cell : InUse()) cell->object->SetActive(false);
         used = 0;
     }
 
     /// The next free cell, or a new copy of `original` under `parent`.
-    Ref<Cell> Next(Ref<Transform> original, Ref<Transform> parent) {
+    Ref<Cell> AddNewItem(Ref<Transform> original, Ref<Transform> parent) {
         if (used == cells.size()) cells.push_back(Instantiate(original->object, parent)->template Get<Cell>());
         cells[used]->object->SetActive(true);
         return cells[used++];

@@ -14,8 +14,8 @@ constexpr Vec2 BadgeLockSize{50};
 
 ENGINE_REGISTER(RarityUnlockItem)
 
-void RarityUnlockItem::ShowPerks(std::span<const Ref<RarityUnlockItem>> cells, const EquipmentDesign& item,
-                                 RarityType first) {
+void RarityUnlockItem::UpdateRarityUnlocks(std::span<const Ref<RarityUnlockItem>> cells, const EquipmentDesign& item,
+                                           RarityType first) {
     for (int index = 0; index < CountOf(cells); ++index) {
         const Ref<RarityUnlockItem> cell = cells[index];
         const auto rarity = static_cast<RarityType>(static_cast<int>(first) + index);

@@ -13,7 +13,8 @@ namespace brimhold {
 class RarityUnlockItem : public Component {
 public:
     /// Fills `cells` with the item's perks, one for each rarity from `first` up, and hides those that have none.
-    static void ShowPerks(std::span<const Ref<RarityUnlockItem>> cells, const EquipmentDesign& item, RarityType first);
+    static void UpdateRarityUnlocks(std::span<const Ref<RarityUnlockItem>> cells, const EquipmentDesign& item,
+                                    RarityType first);
 
     /// As a line.
     void UpdateItem(RarityType rarityType, const Sprite& sprite, std::string description, bool isUnlocked);

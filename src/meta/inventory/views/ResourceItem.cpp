@@ -2,17 +2,15 @@
 
 #include "services/SpriteManager.h"
 #include "ui/text/TextFormater.h"
+#include "ui/widgets/FillCells.h"
 
 namespace brimhold {
 
 ENGINE_REGISTER(ResourceItem)
 
 void ResourceItem::ShowCosts(std::span<const Ref<ResourceItem>> cells, const CostData& costData) {
-    for (int index = 0; index < CountOf(cells); ++index) {
-        const bool isUsed = HasIndex(costData.Cost, index);
-        cells[index]->object->SetActive(isUsed);
-        if (isUsed) cells[index]->UpdateItem(costData.Cost[index].ResourceType, costData.Cost[index].Count);
-    }
+    FillCells(cells, costData.Cost,
+              [](ResourceItem& cell, Cost cost) { cell.UpdateItem(cost.ResourceType, cost.Count); });
 }
 
 void ResourceItem::OnCreate() {

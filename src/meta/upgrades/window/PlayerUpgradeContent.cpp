@@ -4,6 +4,7 @@
 #include "data/records/CharacteristicInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Templates.h"
+#include "meta/inventory/views/DescriptionTip.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/upgrades/UpgradesManager.h"
 #include "meta/upgrades/window/PlayerUpgradeItem.h"
@@ -16,8 +17,6 @@ namespace brimhold {
 namespace {
 
 using upgrade_window::PlayerUpgradeItem;
-
-constexpr float TipSeconds = 3;
 
 float ShownValue(int characteristicId, int level) {
     return std::nearbyint(UpgradesManager::GetValueByLevel(characteristicId, level) * 10) / 10;
@@ -91,7 +90,7 @@ void PlayerUpgradeContent::OnUpgradeCharacteristic(int characteristicId) {
 }
 
 void PlayerUpgradeContent::OnCharacteristicItemButtonClick(int characteristicId, Vec3 position) {
-    windowTip->ShowTip(LocalesManager::LocaleDescriptionEntity(characteristicId), position, TipSeconds);
+    windowTip->ShowTip(DescriptionOf(characteristicId), position, DescriptionTipSeconds);
 }
 
 }  // namespace brimhold
