@@ -22,8 +22,10 @@ using Boost = CharacteristicBoostValue;
 constexpr int Goblin = 306;
 constexpr int MummyLord = 2135;
 constexpr double DuelSeconds = 40;
+/// Lets both sides last the whole duel, however the campaign is tuned.
+constexpr Boost Sturdy{.CharacteristicID = CharacteristicIds::MaxHealth, .Value = 9999};
 
-/// How a fight between the keeper and one enemy that he cannot kill stands after a while.
+/// How a fight between the keeper and one enemy stands after a while.
 struct Duel {
     float wallHealth = 0;
     float damageDealt = 0;
@@ -91,8 +93,7 @@ protected:
 
         EnemyManager::Spawner()->SpawnEnemy(enemyId, 0);
         const Ref<Health> enemy = EnemyManager::GetTargetsForAttack().begin()->first;
-        enemy->Characteristics()->SetBoost("Trial",
-                                           {{.CharacteristicID = CharacteristicIds::MaxHealth, .Value = 9999}});
+        for (const Ref<Health> side : {enemy, Wall()}) side->Characteristics()->SetBoost("Sturdy", {Sturdy});
 
         const double start = Time::Now();
         EXPECT_TRUE(game->WaitUntil([] { return Wall()->CurrentHealth() < Wall()->MaxHealth(); }, DuelSeconds));
