@@ -51,6 +51,13 @@ void Finger::Tap(std::string_view name) {
     ThrowOutOfReach(name);
 }
 
+void Finger::TapBoth(Vec2 first, Vec2 second) {
+    for (const PointerEvent::Kind kind : {Down, Up}) {
+        Input::QueuePointer({.kind = kind, .finger = 1, .position = first});
+        Send(playtest, kind, second);
+    }
+}
+
 Ref<SceneObject> Finger::Reachable(std::string_view name) {
     for (const Ref<SceneObject>& object : ObjectsNamed(name))
         if (TapTargets::PointOn(object)) return object;

@@ -16,6 +16,8 @@ public:
     void Tap(Ref<SceneObject> object);
     /// Taps the object that `Reachable` finds, or throws with the reason why there is none.
     void Tap(std::string_view name);
+    /// Two fingers that land in one frame and lift in the next.
+    void TapBoth(Vec2 first, Vec2 second);
     /// Rests at the end before it lifts, so that nothing is flung.
     void Drag(Vec2 from, Vec2 to);
 

@@ -28,7 +28,6 @@ constexpr double Patience = 30;
 /// Long enough for whatever pops in to be there.
 constexpr double LookSeconds = 0.8;
 
-constexpr std::string_view StartButton = "BattleWindow/Start";
 /// The buttons that lead towards the main menu, the most direct first.
 constexpr std::string_view WaysOn[] = {"Continue", "Prize", "Step1",    "Step2",    "Step3",
                                        "Cancel",   "Close", "ToBattle", "BattleTab"};
@@ -49,7 +48,7 @@ bool IsChoosing() {
 }
 
 bool IsAtMenu() {
-    return WindowManager::ShownWindows() == std::vector{WindowType::BattleWindow} && Finger::Reachable(StartButton);
+    return WindowManager::ShownWindows() == std::vector{WindowType::BattleWindow} && Finger::Reachable(Player::StartButton);
 }
 
 /// Any building outranks any card.
@@ -74,17 +73,20 @@ Player::Battle Player::PlayBattle() {
 }
 
 Player::Battle Player::Fight() {
-    ReturnToMenu();
-    battle = {};
-    battle.level = LevelsManager::CurrentLevel();
-    finger.Tap(StartButton);
-    if (!playtest.WaitUntil(&InGameManager::IsGameNow, Patience)) throw std::runtime_error("the battle did not start");
-
+    StartBattle();
     const double start = Time::Now();
     FinishBattle();
     battle.seconds = Time::Now() - start;
     battle.won = GameManager::GetLevelResult()->IsComplete;
     return battle;
+}
+
+void Player::StartBattle() {
+    ReturnToMenu();
+    battle = {};
+    battle.level = LevelsManager::CurrentLevel();
+    finger.Tap(StartButton);
+    if (!playtest.WaitUntil(&InGameManager::IsGameNow, Patience)) throw std::runtime_error("the battle did not start");
 }
 
 void Player::ReturnToMenu() {
@@ -98,12 +100,16 @@ void Player::ReturnToMenu() {
 }
 
 void Player::FinishBattle() {
-    // Card choices take real time only. A pause that never ends runs into the same limit, counted twice over.
-    const double gameLimit = Time::Now() + LongestBattle;
-    const double realLimit = Time::RealNow() + 2 * LongestBattle;
-    while (InGameManager::IsGameNow()) {
-        if (Time::Now() > gameLimit || Time::RealNow() > realLimit)
-            throw std::runtime_error("the battle has not ended after 15 minutes");
+    FightFor(LongestBattle);
+    if (InGameManager::IsGameNow()) throw std::runtime_error("the battle has not ended after 15 minutes");
+}
+
+void Player::FightFor(double seconds) {
+    const double gameLimit = Time::Now() + seconds;
+    // Card choices take real time only.
+    const double realLimit = Time::RealNow() + seconds + LongestBattle;
+    while (InGameManager::IsGameNow() && Time::Now() < gameLimit) {
+        if (Time::RealNow() > realLimit) throw std::runtime_error("the battle stays paused");
         battle.peakUnits = std::max(battle.peakUnits, UnitsAlive());
         if (IsChoosing()) PickCard();
         playtest.Step();

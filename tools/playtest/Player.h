@@ -30,12 +30,17 @@ public:
         int peakUnits = 0;
     };
 
+    static constexpr std::string_view StartButton = "BattleWindow/Start";
+
     explicit Player(Playtest& playtest, Picks picks = Picks::First);
 
     /// From the main menu through one battle, its result and whatever follows it, back to the main menu.
     Battle PlayBattle();
     /// Only the fight: it ends with the result window open.
     Battle Fight();
+    void StartBattle();
+    /// Picks cards until the battle ends or this much game time has passed.
+    void FightFor(double seconds);
     /// Waits out the loading window, finishes a battle that runs, and taps through all that covers the start button.
     void ReturnToMenu();
 

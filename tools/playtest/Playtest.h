@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "core/Prelude.h"
 #include "playtest/Arguments.h"
+#include "playtest/ErrorLog.h"
 
 namespace brimhold {
 
@@ -51,6 +52,8 @@ private:
         Command run;
     };
 
+    // Before the game, to hear it start.
+    ErrorLog errors;
     Game game;
     std::map<std::string, Entry, std::less<>> commands;
     std::vector<std::pair<std::string, std::function<Json()>>> stateFields;

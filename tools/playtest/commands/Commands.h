@@ -9,6 +9,7 @@ void AddRunCommands(Playtest& playtest);
 void AddInputCommands(Playtest& playtest);
 void AddBattleCommands(Playtest& playtest);
 void AddMonkeyCommand(Playtest& playtest);
+void AddCensusCommand(Playtest& playtest);
 void AddProgressFields(Playtest& playtest);
 void AddWindowFields(Playtest& playtest);
 
@@ -17,6 +18,7 @@ inline void AddAllCommands(Playtest& playtest) {
     AddInputCommands(playtest);
     AddBattleCommands(playtest);
     AddMonkeyCommand(playtest);
+    AddCensusCommand(playtest);
     AddProgressFields(playtest);
     AddWindowFields(playtest);
 }
