@@ -95,7 +95,8 @@ TEST(LongPlaytest, TheSameSeedPlaysTheSameBattlesAndAnotherDoesNot) {
 }
 
 TEST_F(LongNewcomerTest, AMonkeyBreaksNothingAndTheMenuIsStillThere) {
-    game->Run("monkey 1000");
+    EXPECT_THAT(game->Run("monkey 1000")["windows"], testing::Contains("VictoryDefeatWindow"));
+    EXPECT_THAT(game->State()["errors"], testing::IsEmpty());
     EXPECT_EQ(Windows(), Only("BattleWindow"));
 }
 

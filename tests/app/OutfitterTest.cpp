@@ -95,6 +95,7 @@ TEST_F(OutfitterTest, AWeaponIsRaisedAndAnotherIsTakenUpInBattle) {
     Stock::Add(StaticIds::WeaponBlueprint, 4 - Stock::GetCount(StaticIds::WeaponBlueprint));
     const float damage = KeeperDamage();
     TapAll({"RightRail/Weapons", "Pistol/LevelUp", "Pistol/RarityUp", "Close"});
+    EXPECT_THAT(game->State()["errors"], testing::IsEmpty());
     Relaunch();
     EXPECT_EQ(Worn(EquipmentType::Weapon).design.Rarity(), RarityType::Uncommon);
     EXPECT_EQ(Worn(EquipmentType::Weapon).level, 1);

@@ -15,8 +15,11 @@ public:
     const std::vector<std::string>& Lines() const { return lines; }
 
 private:
+    /// Every level logs this as it loads, with nothing wrong.
+    static constexpr std::string_view LevelReminder = "Вызвать ивент когда нужно!!!";
+
     void Note(LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) AddUnique(lines, std::string(line));
+        if (level == LogLevel::Error && line != LevelReminder) AddUnique(lines, std::string(line));
     }
 
     std::vector<std::string> lines;

@@ -48,7 +48,8 @@ bool IsChoosing() {
 }
 
 bool IsAtMenu() {
-    return WindowManager::ShownWindows() == std::vector{WindowType::BattleWindow} && Finger::Reachable(Player::StartButton);
+    return WindowManager::ShownWindows() == std::vector{WindowType::BattleWindow} &&
+           Finger::Reachable(Player::StartButton);
 }
 
 /// Any building outranks any card.

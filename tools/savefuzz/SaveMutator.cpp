@@ -16,14 +16,30 @@ constexpr int MostCopies = 200;
 constexpr std::size_t LongestQuote = 60;
 
 /// The reader takes the last three for the numbers that they name.
-constexpr const char* Extremes[] = {"0",           "-1",         "1",           "2",
-                                    "3",           "11",         "20",          "100",
-                                    "-100",        "999999",     "2147483646",  "2147483647",
-                                    "-2147483648", "1073741824", "4294967296",  "0.5",
-                                    "3e38",        "1e300",      "-1e300",      R"("NaN")",
-                                    R"("Infinity")", R"("-Infinity")"};
-constexpr const char* Shapes[] = {"null", "true", R"("")", R"("{0}<color=é")", "[]", "{}", "[null]", "[[]]", "[{}]",
-                                  R"([{"Key":0,"Value":{}}])"};
+constexpr const char* Extremes[] = {"0",
+                                    "-1",
+                                    "1",
+                                    "2",
+                                    "3",
+                                    "11",
+                                    "20",
+                                    "100",
+                                    "-100",
+                                    "999999",
+                                    "2147483646",
+                                    "2147483647",
+                                    "-2147483648",
+                                    "1073741824",
+                                    "4294967296",
+                                    "0.5",
+                                    "3e38",
+                                    "1e300",
+                                    "-1e300",
+                                    R"("NaN")",
+                                    R"("Infinity")",
+                                    R"("-Infinity")"};
+constexpr const char* Shapes[] = {"null",   "true", R"("")", R"("{0}<color=é")",         "[]", "{}",
+                                  "[null]", "[[]]", "[{}]",  R"([{"Key":0,"Value":{}}])"};
 
 void Gather(Json& node, const std::string& path, std::vector<std::pair<std::string, Json*>>& nodes) {
     nodes.emplace_back(path, &node);

@@ -190,9 +190,10 @@ int MergeManager::MergeWeapon(int uniqueId, int itemId, int level) {
     }
 
     const MergedData data{itemId, level, InventoryManager::GenerateUniqueItemId(), consumed, {}};
-    InventoryManager::Take(uniqueId);
-    InventoryManager::Add(data.NewUniqueId, itemId, level);
+    InventoryManager::Add(data.NewUniqueId, itemId, level, consumed);
     OnMergedOneItemData.Raise(data);
+    // Only now, because those who hear of the merge look the old weapon up.
+    InventoryManager::Take(uniqueId);
     OnMergedUpdate.Raise();
     return data.NewUniqueId;
 }
