@@ -16,8 +16,9 @@ namespace {
 constexpr int PausedPollRate = 10;
 
 void RequireAssets(const std::string& firstScene) {
-    if (!Files::Exists(Assets::Folder()))
+    if (!Files::Exists(Assets::Folder())) {
         throw std::runtime_error(fmt::format("the asset folder {} is missing", Assets::Folder()));
+    }
     if (!Scenes::Exists(firstScene)) throw std::runtime_error(fmt::format("there is no scene named '{}'", firstScene));
 }
 

@@ -43,8 +43,16 @@ struct engine::Content<brimhold::SerializedDictionary<Key, Value>> : Content<Ord
     static void Read(brimhold::SerializedDictionary<Key, Value>& map, const ContentNode& node) {
         if (!node.Find("keyData")) return Content<OrderedMap<Key, Value>>::Read(map, node);
         node.AllowOnly({"keyData", "valueData"});
-        node.Require("keyData").ReadInto(map.keyData);
-        node.Require("valueData").ReadInto(map.valueData);
+        const auto keys = node.Require("keyData").As<std::vector<std::optional<Key>>>();
+        const auto values = node.Require("valueData").As<std::vector<Value>>();
+        map.keyData.clear();
+        map.valueData.clear();
+        // An entry whose key is left empty is skipped.
+        for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+            if (!keys[i]) continue;
+            map.keyData.push_back(*keys[i]);
+            map.valueData.push_back(values[i]);
+        }
         map.OnAfterDeserialize();
     }
 };

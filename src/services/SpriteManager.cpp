@@ -26,8 +26,9 @@ void SpriteManager::Initialization() {
 }
 
 Sprite SpriteManager::GetSprite(const std::string& spriteName) {
-    if (const auto known = state->paths.find(spriteName); known != state->paths.end())
+    if (const auto known = state->paths.find(spriteName); known != state->paths.end()) {
         return Sprite::Load(known->second);
+    }
     Log::Error("No sprite {}", spriteName);
     return {};
 }

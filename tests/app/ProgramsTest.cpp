@@ -71,6 +71,14 @@ TEST_F(ProgramsTest, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(outcome.output, testing::ContainsRegex("^brimhold [0-9.]+\n.*--data-dir"));
 }
 
+TEST_F(ProgramsTest, WithoutASoundCardTheGameSaysSoInOneLine) {
+    const Outcome outcome = Shell(
+        "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=missing SDL_VIDEODRIVER=offscreen brimhold --data-dir data & "
+        "until [ -e data/KVTSave.json ] || ! kill -0 $!; do sleep 0.05; done; kill $!; wait $!");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors, "warning: There is no audio device, so the game is silent\n");
+}
+
 TEST_F(ProgramsTest, PlaytestPrintsResultsAndSavesScreenshots) {
     const Outcome outcome =
         Shell("printf 'wait 0.1\\nshot a b.png\\nstate\\n' | playtest --scene Gallery --size 180x320 -");

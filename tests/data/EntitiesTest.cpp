@@ -1,5 +1,7 @@
 #include "data/SerializedDictionary.h"
+#include "data/authoring/ZorvikDataHelper.h"
 #include "data/entities/EntitiesDataManager.h"
+#include "data/entities/EntityFiles.h"
 #include "data/objects/CacheComponents.h"
 #include "data/objects/IDComponent.h"
 #include "data/objects/ObjectRegistry.h"
@@ -69,8 +71,35 @@ TEST_F(EntitiesTest, ABrokenFileStopsTheLoadOnceAndIsNamed) {
     }
 }
 
+TEST_F(EntitiesTest, ACloneSharesTheRecordsAndKeepsItsOwnIdentity) {
+    Assets::Provide("Data/Entities/Pair.yaml", R"(
+1: {Type: Enemy, Name: Goblin, LocaleName: Gob, Enabled: false, Sprite: Resources/Gold, SpellsList: {Spells: [5]}}
+2: {Type: Card, Name: Blank, LocaleName: Mine}
+)");
+    const EntityFiles files(Entities::SCRIPTABLE_OBJECTS_PATH);
+    const EntityAsset goblin = files.Read(files.Entities()[0]);
+    EntityAsset card = files.Read(files.Entities()[1]);
+
+    const EntityData& clone = EntityAsset::Clone(goblin, card).Entity;
+    EXPECT_EQ(clone.ItemName(), "2:Goblin");
+    EXPECT_EQ(clone.Type, EntityType::Card);
+    EXPECT_EQ(clone.LocaleName, "Mine");
+    EXPECT_FALSE(clone.Enabled);
+    EXPECT_EQ(card.IconView().Name(), "Resources/Gold");
+    EXPECT_EQ(clone.FindComponent<SpellsList>(), goblin.Entity.FindComponent<SpellsList>());
+
+    card.Clear();
+    EXPECT_FALSE(Entities::HasComponent(&clone, typeid(SpellsList)));
+    EXPECT_TRUE(Entities::HasComponent(&goblin.Entity, typeid(SpellsList)));
+}
+
+TEST_F(EntitiesTest, AResourceFieldOffersEveryResourceAndNothingElse) {
+    AddEntities("{25: {Type: Resource, Name: Gold}, 5: {Type: Card, Name: Haste}}");
+    EXPECT_EQ(ZorvikDataHelper::GetResourceChoices(), (ZorvikDataHelper::Choices{{"Gold", 25}}));
+}
+
 TEST_F(EntitiesTest, AStoredMapTakesTheLastValueOfAKeyAndStopsAtTheShorterList) {
-    auto map = ContentFiles::Parse("{keyData: [2, 1, 2, 3], valueData: [a, b, c]}", "map")
+    auto map = ContentFiles::Parse("{keyData: [2, ~, 1, 2, 3], valueData: [a, x, b, c]}", "map")
                    .As<IntStringSerializableDictionary>();
     map.OnBeforeSerialize();
     EXPECT_THAT(map.keyData, ElementsAre(2, 1));

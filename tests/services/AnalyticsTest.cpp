@@ -27,6 +27,21 @@ TEST_F(AnalyticsTest, AnIdIsTheNameAndTheValues) {
               R"({"type":"gameFinished","locationId":1020,"levelIndex":1,"level":6,"completed":true,"score":80.0})");
 }
 
+TEST_F(AnalyticsTest, NamedEventsKeepTheirShape) {
+    Analytics::OnBuildingUpgrade(304, 1, 2);
+    Analytics::OnStartNewQuest(90, 3);
+    Analytics::EnemyOnDeath(SceneObject::Create("Archer (2)"), 7, 306);
+    Analytics::OpenNewTile("t", 2, "Meadow", 1.5f);
+    Analytics::ChangeResources(25, 10, 7, 1);
+    Analytics::OnTicketUse("Shop", "Gem", 5);
+    Analytics::OnWatchRewardedAd("Popup", "25");
+    for (const int count : {1, 2}) Analytics::StockOnAddResource(25, count);
+    EXPECT_THAT(AnalyticsIds(),
+                ElementsAre("OnBuildingUpgrade:304:1:2", "quest_start:0:90:3", "enemy_death:7_306:Archer:0",
+                            "open_tile:t:2:Meadow:1.5", "change_resources:25:10:7:1:0", "ticket_use:Shop:Gem:5:0",
+                            "RewardedVideo:Popup:25:null:null", "add_resource:25:0"));
+}
+
 TEST_F(AnalyticsTest, MergedEventsGoOutEveryFourthMinuteOrAtTheNextStart) {
     Analytics::Initialization();
     for (int i = 0; i < 3; ++i) Analytics::OnOneOfThreeCardGet(1, 2);

@@ -4,6 +4,7 @@
 #include "support/WindowTest.h"
 #include "ui/canvas/FadeAction.h"
 #include "ui/resources/CostItemsPanel.h"
+#include "ui/resources/NeedFewResourceItem.h"
 #include "ui/widgets/ButtonHold.h"
 #include "ui/widgets/DoubleClickImage.h"
 #include "ui/widgets/LeftRightButtonsComponent.h"
@@ -203,6 +204,19 @@ TEST_F(WidgetsTest, APageKeepsClearOfANotchWhileItsBackdropFillsTheScreen) {
     EXPECT_NEAR(The<RectTransform>("Page")->WorldRect().max.y, 1840, 0.01f);
     EXPECT_NEAR(The<RectTransform>("Page")->WorldRect().min.y, 40, 0.01f);
     EXPECT_GE(The<RectTransform>("Backdrop")->WorldRect().max.y, 1920);
+}
+
+TEST_F(WidgetsTest, APictureGrowsWithATallerScreen) {
+    Screen::SetWindowSize({1080, 2400});
+    Show("/Picture: {AspectRationScaler: }");
+    EXPECT_NEAR(The<Transform>("Picture")->LocalScale().x, 1.507f, 0.001f);
+}
+
+TEST_F(WidgetsTest, AWorldCounterShowsWhatIsOwnedOutOfWhatIsNeeded) {
+    const Sprite gem = Sprite::Load("Resources/Gem");
+    Spawn("from: Widgets/NeedFewResource")->Get<NeedFewResourceItem>()->UpdateValues(1550, 250, gem);
+    EXPECT_EQ(The<WorldText>("Count")->text, "250/1.5K");
+    EXPECT_EQ(The<WorldSprite>("Icon")->sprite, gem);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "battle/flow/InGameManager.h"
 #include "battle/flow/cards/InGameCardsManager.h"
 #include "battle/flow/levels/GameManager.h"
+#include "battle/flow/levels/LevelLoader.h"
 #include "battle/flow/levels/LevelsManager.h"
 #include "battle/flow/levels/LocationLevelManager.h"
 #include "battle/units/feedback/TempUnitsVisualChangesManager.h"
+#include "core/ApplicationLoader.h"
 #include "services/analytics/Analytics.h"
 
 namespace brimhold {
@@ -37,6 +39,8 @@ void BindLevelFlow() {
     InGameCardsManager::OnLevelUp.Add(&NoteCard);
     InGameManager::OnStartLevel.Add(&ReportStart);
     GameManager::OnLevelResultReady.Add(&ReportFinish);
+    // A battle ends, and is saved, in the middle of its last kill, whose loot and quest credit only come afterwards.
+    LevelLoader::OnLevelLoaded.Add(&ApplicationLoader::CallSaveEvent);
 }
 
 }  // namespace brimhold

@@ -36,6 +36,14 @@ Choices ZorvikDataHelper::GetItemsForShop() {
     return Joined({GetAllResources(), GetAllEquipments(), GetAllClasses()});
 }
 
+Choices ZorvikDataHelper::GetResourceChoices() {
+    Choices choices;
+    for (const EntityData* resource : EntitiesDataManager::GetEntitiesByType(EntityType::Resource)) {
+        choices.push_back({resource->ItemNameShort, resource->Id});
+    }
+    return choices;
+}
+
 std::vector<ZorvikDataHelper::Choice<std::string>> ZorvikDataHelper::GetSounds() {
     std::vector<Choice<std::string>> choices(1);
     for (const std::string& name : AudioClip::AllNames()) choices.push_back({name, name});

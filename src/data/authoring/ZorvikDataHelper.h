@@ -47,6 +47,9 @@ public:
     static Choices GetEquipmentsAndResources();
     static Choices GetItemsForShop();
 
+    /// For a field that must name a resource, in a `Cost` or a `ResourceObjectData`: plain names, and no empty choice.
+    static Choices GetResourceChoices();
+
     static std::vector<Choice<std::string>> GetSounds();
 };
 

@@ -32,7 +32,7 @@ void LoadData() {
     const EntityFiles files(EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH);
     for (const EntityFiles::Entry& entry : files.Entities()) {
         try {
-            AddEntity(files.Read(entry));
+            AddEntity(files.Read(entry).Entity);
         } catch (const std::exception& failure) {
             Log::Error("{}:{}", entry.id, failure.what());
             throw;
@@ -80,13 +80,23 @@ std::span<const AnyRecord> EntitiesDataManager::GetAllComponents(int id) {
 }
 
 std::vector<AnyRecord> EntitiesDataManager::GetAllComponentsToAdd(int id) {
-    const std::span<const AnyRecord> records = GetAllComponents(id);
-    return {records.begin(), records.end()};
+    return GetAllComponentsToAdd(GetEntity(id));
+}
+
+std::vector<AnyRecord> EntitiesDataManager::GetAllComponentsToAdd(const EntityData* entity) {
+    return entity ? entity->Components : std::vector<AnyRecord>{};
+}
+
+const AnyRecord* EntitiesDataManager::GetComponent(const EntityData* entity, const std::type_info& type) {
+    return entity ? entity->GetComponent(type) : nullptr;
+}
+
+bool EntitiesDataManager::HasComponent(const EntityData* entity, const std::type_info& type) {
+    return GetComponent(entity, type) != nullptr;
 }
 
 bool EntitiesDataManager::HasComponent(int id, const std::type_info& type) {
-    const EntityData* entity = GetEntity(id);
-    return entity && entity->HasComponent(type);
+    return HasComponent(GetEntity(id), type);
 }
 
 const std::vector<AnyRecord>& EntitiesDataManager::ManagersData() {

@@ -28,6 +28,7 @@ public:
 
     static std::span<const AnyRecord> GetAllComponents(int id);
     static std::vector<AnyRecord> GetAllComponentsToAdd(int id);
+    static std::vector<AnyRecord> GetAllComponentsToAdd(const EntityData* entity);
 
     /// Null when the entity or its record is missing.
     template <class T>
@@ -57,6 +58,10 @@ public:
     static bool HasComponent(int id) {
         return FindComponent<T>(id) != nullptr;
     }
+
+    // For a type that is chosen at run time.
+    static const AnyRecord* GetComponent(const EntityData* entity, const std::type_info& type);
+    static bool HasComponent(const EntityData* entity, const std::type_info& type);
     static bool HasComponent(int id, const std::type_info& type);
 
     /// Null when the design data has no settings of exactly this type.

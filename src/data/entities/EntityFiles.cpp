@@ -47,13 +47,13 @@ EntityFiles::EntityFiles(std::string_view folder) {
     }
 }
 
-EntityData EntityFiles::Read(const Entry& entry) const {
+EntityAsset EntityFiles::Read(const Entry& entry) const {
     EntityData entity{.Type = entry.folderType, .Id = entry.id};
     const ContentNode fields = Extended(entry, {entry.id});
     for (const ContentNode& field : fields.Entries()) {
         if (field.Key() != "from" && !ReadOwnField(entity, field)) AddRecord(entity, field);
     }
-    return entity;
+    return {std::move(entity)};
 }
 
 ContentNode EntityFiles::Extended(const Entry& entry, std::vector<int> chain) const {

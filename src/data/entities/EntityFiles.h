@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/entities/EntityData.h"
+#include "data/entities/EntityAsset.h"
 #include "engine/content/ContentNode.h"
 
 namespace brimhold {
@@ -28,7 +28,7 @@ public:
     /// Each is keyed by the name of its type.
     std::span<const ContentNode> Settings() const { return settings; }
 
-    EntityData Read(const Entry& entry) const;
+    EntityAsset Read(const Entry& entry) const;
 
 private:
     /// The entry's fields laid over those of the entity it is `from`.

@@ -1,6 +1,10 @@
 #include "data/pool/PrefabData.h"
 
+#include "data/entities/ICopyMod.h"
+
 namespace brimhold {
+
+static_assert(ICopyMod<PrefabData>);
 
 ENGINE_REGISTER(PrefabData)
 

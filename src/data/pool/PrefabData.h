@@ -8,6 +8,7 @@ namespace brimhold {
 struct PrefabData {
     Ref<brimhold::PrefabComponent> PrefabComponent;
 
+    void OnCopy(const PrefabData& componentData) { PrefabComponent = componentData.PrefabComponent; }
     void ReadContent(const ContentNode& node);
 };
 

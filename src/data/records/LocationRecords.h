@@ -31,6 +31,13 @@ struct LocationLevelDataComponent {
                   (LevelCount, SoftScale, HardScale, LevelName, LocationEnemies, RewardDatas))
 };
 
+/// Records of any type that belong to a level.
+struct LevelComponents {
+    std::vector<AnyRecord> Components;
+
+    ENGINE_RECORD(LevelComponents, (Components))
+};
+
 /// How the battle window pictures a location.
 struct LocationViewDataComponent {
     int Number = 0;

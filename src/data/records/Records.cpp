@@ -37,6 +37,7 @@ ENGINE_REGISTER(MergeUniqueItemComponent)
 ENGINE_REGISTER(RarityTypeComponent)
 ENGINE_REGISTER(WeaponTypeDataComponent)
 
+ENGINE_REGISTER(LevelComponents)
 ENGINE_REGISTER(LocationLevelDataComponent)
 ENGINE_REGISTER(LocationViewDataComponent)
 

@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/DeveloperMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/MutedStandardError.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,9 @@ AudioDevice& Open(AudioDevice::Output output) {
 
 void Audio::OpenSpeakers() {
     try {
+        // The sound libraries print a page of their own for each output that they try in vain.
+        std::optional<MutedStandardError> muted;
+        if (!DeveloperMode::IsOn()) muted.emplace();
         Open(AudioDevice::Output::Speakers);
     } catch (const std::runtime_error& error) {
         Log::Warning("{}, so the game is silent", error.what());

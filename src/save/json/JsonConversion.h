@@ -117,8 +117,9 @@ bool ReadList(const JsonValue& json, T& list) {
     if (!json.IsArray()) return false;
     list.clear();
     // An unreadable element keeps its place, since the index of those after it may matter.
-    for (const JsonValue& element : json.Elements())
+    for (const JsonValue& element : json.Elements()) {
         list.insert(list.end(), Read<Element>(element).value_or(Element{}));
+    }
     return true;
 }
 

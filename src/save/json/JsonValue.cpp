@@ -45,8 +45,9 @@ void TranslateString(std::string_view& text, std::string& standard) {
 
 /// A number beyond any double becomes `false`, which fits no number member, instead of spoiling the whole text.
 std::string TranslateWord(std::string_view word) {
-    for (const auto& [name, number] : NamedNumbers)
+    for (const auto& [name, number] : NamedNumbers) {
         if (word == name) return fmt::format("\"{}\"", name);
+    }
     // The parser would take a zero byte for the end of the text.
     if (word.find('\0') != std::string_view::npos) throw std::runtime_error("JSON holds a zero byte");
 
@@ -159,8 +160,9 @@ std::optional<float> JsonValue::AsFloat() const {
 std::optional<double> JsonValue::AsDouble() const {
     if (node->json.is_number()) return node->json.get<double>();
     const auto text = AsString();
-    for (const auto& [name, number] : NamedNumbers)
+    for (const auto& [name, number] : NamedNumbers) {
         if (text == name) return number;
+    }
     return std::nullopt;
 }
 

@@ -16,13 +16,13 @@ namespace {
 
 using enum AnalyticsCacheMergeType;
 
-constexpr int SendCachedAnalyticsDelayMinutes = 4;
+constexpr int SEND_CACHED_ANALYTICS_DELAY_MINUTES = 4;
 /// The game has a single world.
 constexpr int WorldId = 0;
 constexpr float UnknownBatteryPercent = -100;
 
 struct State {
-    int leftMinutesToSendCachedAnalytics = SendCachedAnalyticsDelayMinutes;
+    int leftMinutesToSendCachedAnalytics = SEND_CACHED_ANALYTICS_DELAY_MINUTES;
     float startBattery = UnknownBatteryPercent;
     double startSessionTime = 0;
     OrderedMap<int, int> userSessionResources;
@@ -85,7 +85,7 @@ void Analytics::SendCachedEvents() {
 
 void Analytics::OnMinuteTick() {
     if (--state->leftMinutesToSendCachedAnalytics > 0) return;
-    state->leftMinutesToSendCachedAnalytics = SendCachedAnalyticsDelayMinutes;
+    state->leftMinutesToSendCachedAnalytics = SEND_CACHED_ANALYTICS_DELAY_MINUTES;
     SendCachedEvents();
 }
 

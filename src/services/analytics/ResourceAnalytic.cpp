@@ -14,7 +14,7 @@ struct State {
     /// Merged as they come, so a long battle costs no more than a short one.
     std::vector<ResourceEventData> list;
 };
-PerRun<State> state{[] { ApplicationLoader::SaveEvent.Add(&ResourceAnalytic::SendData); }};
+PerRun<State> state{[] { ApplicationLoader::SaveEvent.Add(&ResourceAnalytic::OnSave); }};
 
 }  // namespace
 

@@ -16,6 +16,8 @@ public:
                          bool isSinkEvent);
     static void AddEvent(ResourceEventData eventData);
 
+    /// Its share of a save pass.
+    static void OnSave() { SendData(); }
     static void SendData();
     /// Gives the flows since the last call, in the order each kind first came.
     static std::vector<ResourceEventData> GetMergedData();

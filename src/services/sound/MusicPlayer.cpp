@@ -5,7 +5,7 @@
 namespace brimhold {
 namespace {
 
-constexpr float RandomMusicDelay = 5;
+constexpr float RANDOM_MUSIC_DELAY = 5;
 constexpr float StopDelay = 2.5f;
 constexpr float FadePerSecond = 0.5f;
 /// A tune that does not loop starts to fade when this much of it is left.
@@ -50,7 +50,7 @@ void MusicPlayer::PlayRandom() {
     }
     std::vector<std::string> others = musics;
     std::erase(others, source->clip.Name());
-    currentRandomMusicDelay = RandomMusicDelay;
+    currentRandomMusicDelay = RANDOM_MUSIC_DELAY;
     Play(others.empty() ? musics.front() : Random::Pick(others), false, 1, true);
 }
 

@@ -136,7 +136,8 @@ void ArrangeEnd(Ref<AudioSource> source, const SoundOptions& options) {
     SoundManager::StopSound(clip.Name());
     state->lastPlayed[clip.Name()] = {source, options.volume};
     if (options.loop) return;
-    source->StartRoutine(After(clip.Length() + options.delay, [name = clip.Name()] { SoundManager::StopSound(name); }));
+    source->StartRoutine(
+        After(clip.Length() + options.delay, [name = clip.Name()] { SoundManager::OnEndAudioClip(name); }));
 }
 
 }  // namespace
@@ -152,8 +153,7 @@ Ref<AudioSource> SoundManager::PlaySound(const std::string& soundName, const Sou
     if (!clip) return state->silentSource;
 
     const Ref<AudioSource> source = state->holder->Add<AudioSource>();
-    const float volume =
-        state->soundData ? state->soundData->Volumes.ValueOr(soundName, options.volume) : options.volume;
+    const float volume = SoundData() ? SoundData()->Volumes.ValueOr(soundName, options.volume) : options.volume;
     source->SetEnabled(SoundEnabled());
     source->clip = clip;
     source->loop = options.loop;
@@ -218,6 +218,10 @@ void SoundManager::PauseMusic() {
 
 void SoundManager::ResumeMusic() {
     state->music->Resume();
+}
+
+const SoundData* SoundManager::SoundData() {
+    return state->soundData;
 }
 
 bool SoundManager::SoundEnabled() {

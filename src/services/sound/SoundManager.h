@@ -8,6 +8,8 @@
 
 namespace brimhold {
 
+struct SoundData;
+
 /// Each repeat that comes within `window` seconds of the last is `step` higher.
 struct PitchStep {
     float step = 0;
@@ -43,6 +45,8 @@ public:
     static Ref<AudioSource> PlayVariedSound(const std::string& soundName, const SoundOptions& options = {});
     /// Ends a looping or single-mode sound at once.
     static void StopSound(const std::string& soundName);
+    /// Called when a single-mode sound has played to its end.
+    static void OnEndAudioClip(const std::string& soundName) { StopSound(soundName); }
     static void DestroyAudioSource(Ref<AudioSource> source, float delay = 0, bool destroyGO = false);
     static AudioClip GetAudioClip(const std::string& clipName);
 
@@ -52,8 +56,13 @@ public:
     static void StopMusic(bool smooth = true, std::function<void()> onStop = {});
     /// Hands the music back to the menu's playlist.
     static void PlayRandomMusic();
+    /// Added to `OnEndMusic`, it starts the next tune without the usual silence.
+    static void OnMusicEnd(const std::string& /*musicName*/) { PlayRandomMusic(); }
     static void PauseMusic();
     static void ResumeMusic();
+
+    /// Null when the design data has none.
+    static const brimhold::SoundData* SoundData();
 
     static bool SoundEnabled();
     static void SetSoundEnabled(bool enabled);

@@ -35,8 +35,9 @@ std::vector<Cost> CostData::GetNotEnoughCost() const {
 
 OrderedMap<int, int> CostData::ToDictionary() const {
     OrderedMap<int, int> totals;
-    for (const auto& [resourceType, count] : Cost)
+    for (const auto& [resourceType, count] : Cost) {
         totals[resourceType] = SaturatingAdd(totals.ValueOr(resourceType), count);
+    }
     return totals;
 }
 

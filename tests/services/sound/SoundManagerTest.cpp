@@ -161,6 +161,14 @@ TEST_F(SoundManagerTest, ABattleTakesTheMusicOverAndHandsItBack) {
     EXPECT_THAT(ended, ElementsAre(Menu, "Battle"));
 }
 
+TEST_F(SoundManagerTest, TheNextTuneCanFollowWithoutASilence) {
+    SoundManager::Initialization();
+    SoundManager::OnEndMusic.Add(&SoundManager::OnMusicEnd);
+    RunFor(11);
+    EXPECT_EQ(Tune(), Menu);
+    EXPECT_LT(Music()->PlayPosition(), 1.5f);
+}
+
 TEST_F(SoundManagerTest, ThePlaylistLeavesPausedSwitchedOffAndUnfocusedMusicAlone) {
     Application::SetFocus(false);
     SoundManager::Initialization();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Prelude.h"
+#include "data/SerializedDictionary.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -40,6 +40,6 @@ private:
     ENGINE_COMPONENT(StagesView, Component, (container, single, changeStageParticle))
 };
 
-using IntStagesViewSerializableDictionary = OrderedMap<int, Ref<StagesView>>;
+using IntStagesViewSerializableDictionary = SerializedDictionary<int, Ref<StagesView>>;
 
 }  // namespace brimhold
