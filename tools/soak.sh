@@ -73,7 +73,7 @@ memory() {
         playtest --data-dir memory - | grep heapKb >memory.log
     sed -n '10~10p' memory.log
     # By the tenth battle the pools are full.
-    awk -F '[:,}]' 'NR == 10 { objects = $2; heap = $6 } END { exit $2 > objects * 1.05 || $6 > heap * 1.05 }' memory.log ||
+    awk -F '[:,}]' 'NR == 10 { objects = $2; heap = $8 } END { exit $2 > objects * 1.05 || $8 > heap * 1.05 }' memory.log ||
         fail "the game grows from battle to battle"
 }
 

@@ -92,7 +92,8 @@ void InventoryEquipmentManager::DequipItem(int uniqueId, SlotType slotType) {
     SoundManager::PlaySound("Dequip", {.volume = SoundVolume});
     if (uniqueId == 0) return;
     AllSlots()[slotType] = 0;
-    OnDequipedItem.Raise(uniqueId, InventoryManager::GetInventoryItemId(uniqueId));
+    // A weapon that is being raised has left the inventory by now.
+    OnDequipedItem.Raise(uniqueId, InventoryManager::GetInventoryItems().ValueOr(uniqueId).Id);
     OnEquipUpdate.Raise();
 }
 

@@ -69,7 +69,8 @@ void PlayerCharacteristicsBoost::OnUpdateItem(int uniqueId, int itemId) {
 }
 
 void PlayerCharacteristicsBoost::OnUpdateEquipedItem(int newUniqueId, int oldUniqueId) {
-    OnDequipedItem(oldUniqueId, InventoryManager::GetInventoryItemId(oldUniqueId));
+    // A weapon that was raised has left the inventory by now.
+    OnDequipedItem(oldUniqueId, InventoryManager::GetInventoryItems().ValueOr(oldUniqueId).Id);
     OnEquipedItem(newUniqueId, InventoryManager::GetInventoryItemId(newUniqueId));
 }
 

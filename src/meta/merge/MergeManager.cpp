@@ -190,10 +190,9 @@ int MergeManager::MergeWeapon(int uniqueId, int itemId, int level) {
     }
 
     const MergedData data{itemId, level, InventoryManager::GenerateUniqueItemId(), consumed, {}};
-    InventoryManager::Add(data.NewUniqueId, itemId, level, consumed);
-    OnMergedOneItemData.Raise(data);
-    // Only now, because those who hear of the merge look the old weapon up.
     InventoryManager::Take(uniqueId);
+    InventoryManager::Add(data.NewUniqueId, itemId, level);
+    OnMergedOneItemData.Raise(data);
     OnMergedUpdate.Raise();
     return data.NewUniqueId;
 }

@@ -27,7 +27,8 @@ void SendUpgrade(int characteristicId) {
 
 void SendMerge(const MergedData& merged) {
     if (merged.MergedUniqueId.empty()) return;
-    const int itemId = InventoryManager::GetInventoryItemId(merged.MergedUniqueId.front());
+    // 0 for a weapon that was raised, which has left the inventory by now.
+    const int itemId = InventoryManager::GetInventoryItems().ValueOr(merged.MergedUniqueId.front()).Id;
     QuestManager::Event("Merge", std::to_string(itemId), "Merge", 1);
 }
 

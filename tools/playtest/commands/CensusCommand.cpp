@@ -7,6 +7,19 @@
 namespace brimhold {
 namespace {
 
+enum class Place { InPlay, Pooled };
+
+/// The pool is counted apart, as it grows to the most that any battle has needed.
+template <class T>
+int Count(Place place) {
+    int count = 0;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        if ((root->name == "ObjectsPoolHiddenTransform") == (place == Place::Pooled))
+            count += CountOf(root->GetAllInChildren<T>(Include::Inactive));
+    }
+    return count;
+}
+
 /// What is in use rather than what the process holds, so that any table or list of subscribers that grows shows.
 std::size_t HeapKilobytes() {
     const struct mallinfo2 heap = mallinfo2();
@@ -18,8 +31,9 @@ std::size_t HeapKilobytes() {
 void AddCensusCommand(Playtest& playtest) {
     playtest.AddCommand("census", [&](const Arguments& arguments) {
         arguments.Expect(0);
-        playtest.Print({{"objects", Scenes::FindAll<Transform>(Include::Inactive).size()},
-                        {"components", Scenes::FindAll<Component>(Include::Inactive).size()},
+        playtest.Print({{"objects", Count<Transform>(Place::InPlay)},
+                        {"components", Count<Component>(Place::InPlay)},
+                        {"pooled", Count<Transform>(Place::Pooled)},
                         {"heapKb", HeapKilobytes()}});
     });
 }
