@@ -29,8 +29,8 @@ constexpr double Patience = 30;
 constexpr double LookSeconds = 0.8;
 
 /// The buttons that lead towards the main menu, the most direct first.
-constexpr std::string_view WaysOn[] = {"Continue", "Collect", "Prize", "Step1",    "Step2",    "Step3",
-                                       "Cancel",   "Close", "ToBattle", "BattleTab"};
+constexpr std::string_view WaysOn[] = {"Continue", "Collect", "Prize", "Step1",    "Step2",
+                                       "Step3",    "Cancel",  "Close", "ToBattle", "BattleTab"};
 
 int UnitsAlive() {
     int count = 0;
@@ -93,7 +93,8 @@ void Player::StartBattle() {
 void Player::ReturnToMenu() {
     if (InGameManager::IsGameNow()) FinishBattle();
     for (double waited = 0; !IsAtMenu(); waited += LookSeconds) {
-        if (waited > Patience) throw std::runtime_error("found no way back to the main menu from " + playtest.State()["windows"].dump());
+        if (waited > Patience)
+            throw std::runtime_error("found no way back to the main menu from " + playtest.State()["windows"].dump());
         const auto way = std::ranges::find_if(WaysOn, [](auto name) { return bool(Finger::Reachable(name)); });
         if (way != std::end(WaysOn)) finger.Tap(*way);
         playtest.Wait(LookSeconds);

@@ -11,13 +11,10 @@ enum class Place { InPlay, Pooled };
 
 /// The pool is counted apart, as it grows to the most that any battle has needed.
 template <class T>
-int Count(Place place) {
-    int count = 0;
-    for (const Ref<SceneObject>& root : Scenes::Roots()) {
-        if ((root->name == "ObjectsPoolHiddenTransform") == (place == Place::Pooled))
-            count += CountOf(root->GetAllInChildren<T>(Include::Inactive));
-    }
-    return count;
+std::ptrdiff_t Count(Place place) {
+    return std::ranges::count_if(Scenes::FindAll<T>(Include::Inactive), [&](const Ref<T>& each) {
+        return each->object->Path().starts_with("ObjectsPoolHiddenTransform") == (place == Place::Pooled);
+    });
 }
 
 /// What is in use rather than what the process holds, so that any table or list of subscribers that grows shows.
