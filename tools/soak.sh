@@ -25,7 +25,7 @@ make_stages() {
     local id stock=
     for id in 7 18 25 429 430 431 1009 1016 1025 {1042..1048}; do stock+="{'Key':$id,'Value':9000000},"; done
     stock=$(sed "s/'/\\\\\\\\\"/g" <<<"{'Resources':[${stock%,}]}")
-    mkdir -p rich
+    cp -rT middle rich
     sed -E 's/"StockSave":"([^"\\]|\\.)*"/"StockSave":"'"$stock"'"/' middle/KVTSave.json >rich/KVTSave.json
     [ "$preset" = sanitize ] || stage finished middle 100
 }
@@ -49,7 +49,7 @@ monkey() {
 }
 
 kills() {
-    for seed in {1..40}; do
+    for seed in {1..42}; do
         echo "tests --gtest_filter='LongKillTest.*' --gtest_random_seed=$seed >kills-$seed.log 2>&1"
     done | in_parallel || fail "a kill lost a save"
     grep -hE '^(killed|ended)' kills-*.log | sort | uniq -c
@@ -72,8 +72,8 @@ memory() {
     for _ in {1..100}; do printf 'battle random\nwait 10\ncensus\n'; done |
         playtest --data-dir memory - | grep heapKb >memory.log
     sed -n '10~10p' memory.log
-    # By the tenth battle the pools are full.
-    awk -F '[:,}]' 'NR == 10 { objects = $2; heap = $8 } END { exit $2 > objects * 1.05 || $8 > heap * 1.05 }' memory.log ||
+    # The pool takes some dozens of battles to meet its greatest need.
+    awk -F '[:,}]' 'NR == 50 { objects = $2; heap = $8 } END { exit $2 > objects * 1.01 || $8 > heap * 1.05 }' memory.log ||
         fail "the game grows from battle to battle"
 }
 

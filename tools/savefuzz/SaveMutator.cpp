@@ -7,10 +7,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float ShareOfRecordsSpoiled = 0.3f;
+constexpr float ShareOfRecordsSpoiled = 0.5f;
 constexpr float ShareOfBytesSpoiled = 0.07f;
 /// A value of the wrong type rarely gets past the reader, so most keep theirs.
 constexpr float ShareOfTypesKept = 0.8f;
+/// These changes go to every row of a list, since the game may never look at a single one.
+constexpr float ShareSpread = 0.5f;
 constexpr int MostChangesInRecord = 4;
 constexpr int MostCopies = 200;
 constexpr std::size_t LongestQuote = 60;
@@ -53,6 +55,14 @@ std::vector<std::pair<std::string, Json*>> NodesOf(Json& root) {
     return nodes;
 }
 
+/// Gives `value` to all that have the same name as the node at `path`.
+void Spread(Json& root, const std::string& path, const Json value) {
+    if (path.empty()) return;
+    const std::string name = path.substr(path.rfind('/'));
+    for (const auto& [other, node] : NodesOf(root))
+        if (other.ends_with(name) && node->is_primitive()) *node = value;
+}
+
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', true, Json::error_handler_t::replace);
 }
@@ -90,7 +100,9 @@ void SaveMutator::SpoilRecord(const std::string& key, std::string& record) {
     for (int left = random.Range(1, MostChangesInRecord + 1); left > 0; --left) {
         const auto [path, node] = Pick(NodesOf(tree));
         SpoilNode(*node);
-        changes.push_back(fmt::format("{}{} = {:.{}}", key, path, Dump(*node), LongestQuote));
+        const bool spreads = node->is_primitive() && random.Value() < ShareSpread;
+        changes.push_back(fmt::format("{}{}{} = {:.{}}", spreads ? "all like " : "", key, path, Dump(*node), LongestQuote));
+        if (spreads) Spread(tree, path, *node);
     }
     record = Dump(tree);
 }
