@@ -101,7 +101,8 @@ void SaveMutator::SpoilRecord(const std::string& key, std::string& record) {
         const auto [path, node] = Pick(NodesOf(tree));
         SpoilNode(*node);
         const bool spreads = node->is_primitive() && random.Value() < ShareSpread;
-        changes.push_back(fmt::format("{}{}{} = {:.{}}", spreads ? "all like " : "", key, path, Dump(*node), LongestQuote));
+        changes.push_back(
+            fmt::format("{}{}{} = {:.{}}", spreads ? "all like " : "", key, path, Dump(*node), LongestQuote));
         if (spreads) Spread(tree, path, *node);
     }
     record = Dump(tree);
