@@ -17,8 +17,11 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 option(BRIMHOLD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(BRIMHOLD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # A check on every pointer use triples the programs' size, and the address sanitizer finds nearly all that it would.
+    add_compile_options(-fno-sanitize=null,alignment,pointer-overflow,object-size)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    # Each test is a process of its own, and relocating the sanitizers' tables would be most of its time.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)

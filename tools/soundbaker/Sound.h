@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,7 +92,7 @@ using Samples = std::vector<float>;
 using Channels = std::vector<Samples>;
 
 inline size_t SampleCount(float seconds) {
-    return static_cast<size_t>(static_cast<double>(seconds) * SampleRate + 0.5);
+    return static_cast<size_t>(std::llround(static_cast<double>(seconds) * SampleRate));
 }
 
 }  // namespace soundbaker

@@ -31,7 +31,7 @@ Ref<Aura> AuraHolder::CreateAura(int spellId, const SourceData& sourceData) {
 void AuraHolder::RemoveAura(Ref<Aura> aura) {
     const auto listed = std::ranges::find(auras, aura.Get(), [](const auto& each) { return each.get(); });
     if (listed == auras.end()) return;
-    const std::shared_ptr<Aura> ending = *listed;
+    const std::shared_ptr<Aura> ending = std::move(*listed);
     auras.erase(listed);
     ending->OnRemoveAura();
 }

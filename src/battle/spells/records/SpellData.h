@@ -65,6 +65,8 @@ struct SpellData {
 
     /// An authoring mistake: an endless row that nothing could ever remove.
     bool IsVisibleDurationErrorMessage() const;
+    /// Takes over the views and the effects of another spell.
+    void OnCopy(const SpellData& componentData);
 
     ENGINE_RECORD(SpellData,
                   (AttackType, CastOnlyIfHasTarget, AutoTarget, PierceCount, OneHitPerTarget, PositionPrediction, Angle,

@@ -27,7 +27,7 @@ std::vector<Vec3> ReadPoints(const ContentNode& node) {
     return {node.As<Vec3>()};
 }
 
-std::vector<Mat4> Scattered(const ModelPart::Scatter& scatter, RandomGenerator& random) {
+std::vector<Mat4> Scattered(const PartScatter& scatter, RandomGenerator& random) {
     std::vector<Mat4> copies;
     for (int attempt = 0; attempt < scatter.count * ScatterAttempts && std::ssize(copies) < scatter.count; ++attempt) {
         const Vec3 place{random.Range(-0.5f, 0.5f) * scatter.area.x, 0, random.Range(-0.5f, 0.5f) * scatter.area.y};

@@ -41,6 +41,16 @@ struct PartShape {
                               lathe, tube, sides, bevel, depth, arc, hole, cells, taper, lean, rough))
 };
 
+/// Copies of a part strewn over an area.
+struct PartScatter {
+    int count = 1;
+    Vec2 area;
+    Spread scale{1};
+    float spacing = 0;
+    float turn = 360;
+    ENGINE_RECORD(PartScatter, (count, area, scale, spacing, turn))
+};
+
 /// One entry of a model file as it is written; docs/art.md explains each field.
 struct ModelPart : PartShape {
     enum class Mirror { none, x, z, xz };
@@ -53,14 +63,6 @@ struct ModelPart : PartShape {
         Vec3 step;
         ENGINE_RECORD(Row, (count, step))
     };
-    struct Scatter {
-        int count = 1;
-        Vec2 area;
-        Spread scale{1};
-        float spacing = 0;
-        float turn = 360;
-        ENGINE_RECORD(Scatter, (count, area, scale, spacing, turn))
-    };
 
     ContentNode model, parts, palette;
 
@@ -71,7 +73,7 @@ struct ModelPart : PartShape {
     Mirror mirror = Mirror::none;
     int around = 1;
     Row repeat;
-    std::optional<Scatter> scatter;
+    std::optional<PartScatter> scatter;
     int seed = 0;
 
     // Parts inside this one inherit these.

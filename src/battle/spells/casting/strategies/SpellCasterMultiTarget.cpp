@@ -27,7 +27,8 @@ void FireAtEachTarget(const SpellRelease& release) {
 /// Straight ahead, then one step to the left and one to the right, then two, and so on.
 Quat FanTurn(int index, int step) {
     if (index == 0) return {};
-    const float yaw = static_cast<float>(step) * static_cast<float>((index + 1) / 2);
+    const int stepsOut = (index + 1) / 2;
+    const float yaw = static_cast<float>(step) * static_cast<float>(stepsOut);
     return FromEuler({FanTilt, index % 2 == 1 ? -yaw : yaw, FanTilt});
 }
 
