@@ -3,6 +3,8 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/pointer/TapTargets.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "playtest/Playtest.h"
 
 namespace brimhold {
@@ -11,6 +13,7 @@ namespace {
 using enum PointerEvent::Kind;
 
 constexpr int DragFrames = 15;
+constexpr int MostScrollDrags = 30;
 constexpr double RestSeconds = 0.2;
 
 void Send(Playtest& playtest, PointerEvent::Kind kind, Vec2 point) {
@@ -26,6 +29,12 @@ std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view name) {
         if (name.ends_with(object->name) && ('/' + object->Path()).ends_with(ending)) named.push_back(object);
     }
     return named;
+}
+
+Ref<SceneObject> ListedObject(std::string_view name) {
+    for (const Ref<SceneObject>& object : ObjectsNamed(name))
+        if (object->GetInParents<ScrollView>()) return object;
+    return {};
 }
 
 [[noreturn]] void ThrowOutOfReach(std::string_view name) {
@@ -70,6 +79,16 @@ void Finger::Drag(Vec2 from, Vec2 to) {
         Send(playtest, Move, Lerp(from, to, static_cast<float>(frame) / DragFrames));
     playtest.Wait(RestSeconds);
     Send(playtest, Up, to);
+}
+
+void Finger::ScrollTo(std::string_view name) {
+    for (int drags = 0; drags < MostScrollDrags && !Reachable(name); ++drags) {
+        const Ref<SceneObject> object = ListedObject(name);
+        if (!object) return;
+        const Rect view = object->GetInParents<ScrollView>()->Viewport().WorldRect();
+        const Vec2 middle = view.At({0.5f, 0.5f});
+        Drag(middle, view.At({0.5f, object->transform->Position().y < middle.y ? 1 : 0}));
+    }
 }
 
 }  // namespace brimhold

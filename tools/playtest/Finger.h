@@ -20,6 +20,8 @@ public:
     void TapBoth(Vec2 first, Vec2 second);
     /// Rests at the end before it lifts, so that nothing is flung.
     void Drag(Vec2 from, Vec2 to);
+    /// Drags the list that holds this object until it can be tapped. Does nothing for one that is in no list.
+    void ScrollTo(std::string_view name);
 
     /// The first object with this name, or whose path ends in it, that a tap would land on now.
     static Ref<SceneObject> Reachable(std::string_view name);

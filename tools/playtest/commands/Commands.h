@@ -8,6 +8,7 @@ class Playtest;
 void AddRunCommands(Playtest& playtest);
 void AddInputCommands(Playtest& playtest);
 void AddBattleCommands(Playtest& playtest);
+void AddCampaignCommand(Playtest& playtest);
 void AddMonkeyCommand(Playtest& playtest);
 void AddCensusCommand(Playtest& playtest);
 void AddProgressFields(Playtest& playtest);
@@ -17,6 +18,7 @@ inline void AddAllCommands(Playtest& playtest) {
     AddRunCommands(playtest);
     AddInputCommands(playtest);
     AddBattleCommands(playtest);
+    AddCampaignCommand(playtest);
     AddMonkeyCommand(playtest);
     AddCensusCommand(playtest);
     AddProgressFields(playtest);
