@@ -22,6 +22,7 @@ public:
 
     /// Keeps its last value between battles.
     static float CurrentDPS();
+    float Multiplier() const { return multiplier; }
 
     void Initialization();
     void UpdateAll();
