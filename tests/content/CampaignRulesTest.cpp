@@ -26,8 +26,8 @@
 #include "data/records/BuildingRecords.h"
 #include "data/records/LocationRecords.h"
 #include "data/records/UnitRecords.h"
-#include "services/stock/StaticIds.h"
 #include "engine/scene/Blueprint.h"
+#include "services/stock/StaticIds.h"
 #include "support/EngineTest.h"
 
 namespace brimhold {

@@ -66,7 +66,8 @@ std::vector<float> TotalsAt(const CardDataComponent& card, int index) {
             if (each.Type != ModificatorType::FullEffect && !each.Replace) totals.push_back(each.Value);
         }
         const int targetsOfNewSpell = Entities::GetComponent<SpellData>(change.SpellId).TargetsCount;
-        if (change.Modificators.empty() && targetsOfNewSpell > 0) totals.push_back(static_cast<float>(targetsOfNewSpell));
+        if (change.Modificators.empty() && targetsOfNewSpell > 0)
+            totals.push_back(static_cast<float>(targetsOfNewSpell));
     }
     return totals;
 }
@@ -83,7 +84,8 @@ TEST_F(CardRulesTest, EveryCardSaysExactlyWhatEachPickAdds) {
         for (int index = 0; index < card.MaxLevel; ++index) {
             std::vector<float> gains = TotalsAt(card, index);
             if (index > 0) std::ranges::transform(gains, TotalsAt(card, index - 1), gains.begin(), std::minus());
-            EXPECT_THAT(FiguresIn(CardsManager::GetCardDescription(entity->Id, index)), Pointwise(FloatNear(1e-4f), gains))
+            EXPECT_THAT(FiguresIn(CardsManager::GetCardDescription(entity->Id, index)),
+                        Pointwise(FloatNear(1e-4f), gains))
                 << "level " << index + 1;
         }
     }

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/pointer/TapTargets.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/pointer/TapTargets.h"
 #include "playtest/Playtest.h"
 
 namespace brimhold {

@@ -93,7 +93,8 @@ void Spender::AddAbilityLevels(std::vector<Purchase>& purchases) {
 void Spender::AddUpgrades(std::vector<Purchase>& purchases) {
     for (const int id : UpgradesManager::GetAllCharacteristicsIds()) {
         if (!UpgradesManager::CanUpgradeToNextLevel(id) || !IsOnSale(id)) continue;
-        purchases.push_back({UpgradesManager::GetCost(id).Cost, {"RightRail/Upgrades", fmt::format("Upgrade{}/Buy", id)}});
+        purchases.push_back(
+            {UpgradesManager::GetCost(id).Cost, {"RightRail/Upgrades", fmt::format("Upgrade{}/Buy", id)}});
     }
 }
 
@@ -107,7 +108,8 @@ void Spender::AddGear(std::vector<Purchase>& purchases, const OwnedItem& item) {
         purchases.push_back({item.LevelUpCost().Cost, isWeapon ? inWeapons("LevelUp") : inInventory});
     }
     if (isWeapon && item.design.MergeTarget())
-        purchases.push_back({InventoryLevelUpgradeCost::GetWeaponCraftCost(item.design.Rarity()).Cost, inWeapons("RarityUp")});
+        purchases.push_back(
+            {InventoryLevelUpgradeCost::GetWeaponCraftCost(item.design.Rarity()).Cost, inWeapons("RarityUp")});
 }
 
 }  // namespace brimhold

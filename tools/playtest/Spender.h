@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "services/stock/CostData.h"
 #include "playtest/Finger.h"
+#include "services/stock/CostData.h"
 
 namespace brimhold {
 
