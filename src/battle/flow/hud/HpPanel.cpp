@@ -3,10 +3,17 @@
 #include "battle/flow/InGameManager.h"
 #include "battle/flow/army/PlayerWall.h"
 #include "battle/units/vitals/Health.h"
-#include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 
 namespace brimhold {
+namespace {
+
+/// Rounded up, so that a wall that still stands never reads 0.
+std::string HealthText(float health) {
+    return std::to_string(CeilToInt(health));
+}
+
+}  // namespace
 namespace {
 
 constexpr float FullBar = 100;
@@ -24,7 +31,7 @@ void HpPanel::OnStartLevel() {
     wall = InGameManager::PlayerWall()->health;
     wall->OnChangeHealth.AddUnique(this, &HpPanel::UpdateBar);
     GlideTo(FullBar);
-    countText->text = FloatText(wall->MaxHealth());
+    countText->text = HealthText(wall->MaxHealth());
 }
 
 void HpPanel::OnFinishLevel() {
@@ -33,7 +40,7 @@ void HpPanel::OnFinishLevel() {
 
 void HpPanel::UpdateBar() {
     GlideTo(InverseLerp(0, wall->MaxHealth(), wall->CurrentHealth()) * FullBar);
-    countText->text = FloatText(wall->CurrentHealth());
+    countText->text = HealthText(wall->CurrentHealth());
 }
 
 }  // namespace brimhold
