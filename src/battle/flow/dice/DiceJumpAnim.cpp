@@ -119,7 +119,6 @@ Routine DiceJumpAnim::Jump(Vec3 target, DiceFace face) {
 }
 
 Routine DiceJumpAnim::Land() {
-    SoundManager::PlaySound(landSound);
     const Vec3 squash = SquashOf(*transform);
     for (float time = 0; time < LandSeconds; time += Time::Delta()) {
         transform->SetLocalScale(Lerp(Vec3(1), squash, std::sin(Pi * time / LandSeconds)));

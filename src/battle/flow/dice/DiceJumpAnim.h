@@ -47,13 +47,12 @@ private:
     float animDuration = 1.5f;
     float jumpHeight = 5;
     std::string jumpSound;
-    std::string landSound;
 
     RoutineHandle currAnimCoro;
     Vec3 startPos;
     Vec3 startScale{1};
 
-    ENGINE_COMPONENT(DiceJumpAnim, Component, (animDuration, jumpHeight, jumpSound, landSound))
+    ENGINE_COMPONENT(DiceJumpAnim, Component, (animDuration, jumpHeight, jumpSound))
 };
 
 }  // namespace brimhold

@@ -3,17 +3,10 @@
 #include "battle/flow/InGameManager.h"
 #include "battle/flow/army/PlayerWall.h"
 #include "battle/units/vitals/Health.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 
 namespace brimhold {
-namespace {
-
-/// Rounded up, so that a wall that still stands never reads 0.
-std::string HealthText(float health) {
-    return std::to_string(CeilToInt(health));
-}
-
-}  // namespace
 namespace {
 
 constexpr float FullBar = 100;
@@ -31,7 +24,7 @@ void HpPanel::OnStartLevel() {
     wall = InGameManager::PlayerWall()->health;
     wall->OnChangeHealth.AddUnique(this, &HpPanel::UpdateBar);
     GlideTo(FullBar);
-    countText->text = HealthText(wall->MaxHealth());
+    countText->text = FloatText(wall->MaxHealth());
 }
 
 void HpPanel::OnFinishLevel() {
@@ -40,7 +33,7 @@ void HpPanel::OnFinishLevel() {
 
 void HpPanel::UpdateBar() {
     GlideTo(InverseLerp(0, wall->MaxHealth(), wall->CurrentHealth()) * FullBar);
-    countText->text = HealthText(wall->CurrentHealth());
+    countText->text = FloatText(wall->CurrentHealth());
 }
 
 }  // namespace brimhold
