@@ -16,13 +16,16 @@ namespace {
 
 constexpr int LastMeadowLevel = 4;
 constexpr int LastLevel = 19;
+constexpr int MostBattles = 80;
 constexpr auto SaveName = "KVTSave.json";
 
 /// Played once, which takes about half a minute.
 const std::string& LateSave() {
     static const std::string save = [] {
         Playtest playtest;
-        while (LevelsManager::CurrentLevel() < LastLevel) playtest.Run("campaign greedy 1");
+        for (int battles = 0; battles < MostBattles && LevelsManager::CurrentLevel() < LastLevel; ++battles) {
+            playtest.Run("campaign greedy 1");
+        }
         playtest.Run("quit");
         return Files::Read(DataFolder::Path() / SaveName).value();
     }();
@@ -43,8 +46,8 @@ public:
     }
     ~LatePlayer() { std::filesystem::remove_all(options.dataFolder); }
 
-    const LaunchOptions options{
-        .dataFolder = std::filesystem::temp_directory_path() / fmt::format("brimhold-benchmark-{}", getpid())};
+    const LaunchOptions options{.dataFolder = std::filesystem::temp_directory_path() /
+                                              fmt::format("brimhold-benchmark-{}", getpid())};
 };
 
 /// `peakMB` is the whole process's, so it means something only when nothing has been drawn before.
