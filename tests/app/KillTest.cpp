@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "core/ApplicationLoader.h"
-#include "engine/platform/Files.h"
 #include "playtest/Playtest.h"
 #include "save/backends/SaveFile.h"
 
@@ -62,8 +61,13 @@ protected:
 
     /// What each save of the undisturbed run holds, after what a fresh install starts with.
     std::vector<Json> Rehearse() const {
-        Playtest game({.run = {.seed = seed}});
-        std::vector<Json> saves(Files::Exists(DataFolder::Path() / SaveFile::MainName) ? 2 : 1, Progress(game));
+        const fs::path folder = DataFolder::Path() / "rehearsal";
+        fs::create_directory(folder);
+        SaveWatcher launch(folder);
+        Playtest game({.dataFolder = folder, .run = {.seed = seed}});
+        while (launch.Hear(0)) {
+        }
+        std::vector<Json> saves(1 + launch.completed, Progress(game));
         ApplicationLoader::SaveEvent.Add([&] { saves.push_back(Progress(game)); });
         game.Run(Script);
         return saves;

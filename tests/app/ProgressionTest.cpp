@@ -38,9 +38,14 @@ protected:
     }
 };
 
-TEST_F(LongProgressionTest, ThreeBattlesOpenTheShopAndBringGearAndBothAreKept) {
+TEST_F(LongProgressionTest, TheFirstBattlesOpenTheShopAndBringGearAndBothAreKept) {
     EXPECT_FALSE(InventoryManager::ContainsInventoryItemId(FirstDroppedItem));
     for (int battle = 0; battle < 3; ++battle) PlayBattle();
+    EXPECT_TRUE(QuestManager::IsCompleteQuest(ShopQuest));
+    // About one kill in a hundred drops gear, so an unlucky player needs a battle or two more.
+    for (int battle = 0; battle < 3 && !InventoryManager::ContainsInventoryItemId(FirstDroppedItem); ++battle) {
+        PlayBattle();
+    }
     const std::string quest = ShownQuest();
     const std::size_t items = InventoryManager::GetInventoryItems().size();
 

@@ -20,7 +20,7 @@ protected:
     void Reveal(int level, const std::string& card = "Card1") {
         FinishLevel(level, true, 0);
         Step();
-        Tap("VictoryDefeatWindow/Continue");
+        Tap("Result/Continue");
         RunFor(1);
         Tap(card + "/Pop/Prize");
         RunFor(0.3f);
@@ -55,7 +55,7 @@ TEST_F(ResultsTest, ADefeatPaysOnceAndRevealsNothing) {
     EXPECT_TRUE(The<ShowableComponent>("Banner/Defeat")->IsShow());
 
     Step();
-    Tap("VictoryDefeatWindow/Continue");
+    Tap("Result/Continue");
     EXPECT_THAT(Shown(), ElementsAre(WindowType::BattleWindow));
 }
 
@@ -91,7 +91,7 @@ TEST_F(ResultsTest, ASpecialRewardThatIsOwnedOrAbsentIsDropped) {
         FinishLevel(level, true, 0);
         EXPECT_EQ(CellsShown(), 3) << level;
         Step();
-        Tap("VictoryDefeatWindow/Continue");
+        Tap("Result/Continue");
         EXPECT_THAT(Shown(), ElementsAre(WindowType::BattleWindow)) << level;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(ResultsTest, OnlyOneCardTurnsAndClosingInMidFlipPutsItBack) {
     const float place = The<Transform>("Cards/Card1")->LocalPosition().x;
     FinishLevel(3, true, 0);
     Step();
-    Tap("VictoryDefeatWindow/Continue");
+    Tap("Result/Continue");
     RunFor(1);
     Tap("Card1/Pop/Prize");
     TapAt(The<Transform>("Cards/Card3")->Position());
