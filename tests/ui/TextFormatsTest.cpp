@@ -47,11 +47,28 @@ TEST(TextFormater, WritesDurationsInEachForm) {
                {Format::SecondsFormaterSmart(65), " 1m 5s"},
                {Format::SecondsFormaterSmart(5), " 5s"},
                {Format::SecondsFormaterSmart(65, false), "0h 1m 5s"},
-               {Format::SecondsFormaterSmart(90000), "1h"},
                {Format::SecondsFormatterCutLetters(65), "00:01:05"},
                {Format::SecondsFormatterCutLetters(59.9996f, false), "00:59"},
                {Format::SecondsFormatterCutLetters(3725, false), "01:02:05"},
                {Format::SecondsFormatterCutLetters(86465, false), "1.00:01:05"}});
+}
+
+TEST(TextFormater, LeadsADayOrMoreWithItsDays) {
+    ExpectAll({{Format::SecondsFormater(90000), "1d:1h"},
+               {Format::SecondsFormater(86400), "1d"},
+               {Format::SecondsFormater(86400, false), "1d:0h:0m:0s"},
+               {Format::SecondsFormater(86399.9996f), "1d"},
+               {Format::SecondsFormaterClock(90300), "1d 01:05"},
+               {Format::SecondsFormaterClock(86400, true), "1d"},
+               {Format::SecondsFormaterShort(90000), "1d 1h"},
+               {Format::SecondsFormaterShort(86400), "1d"},
+               {Format::SecondsFormaterShort(86700), "1d 5m"},
+               {Format::SecondsFormaterShort(86700, false), "1d 0h 5m"},
+               {Format::SecondsFormaterSmart(90000), "1d 1h"},
+               {Format::SecondsFormaterSmart(86465), "1d 1m"},
+               {Format::SecondsFormaterSmart(86465, false), "1d 0h 1m"},
+               {Format::SecondsFormaterSmart(3 * 86400 + 3725), "3d 1h 2m"},
+               {Format::SecondsFormatterCutLetters(90000), "1.01:00:00"}});
 }
 
 TEST(TextFormater, CountsANegativeOrNonFiniteDurationAsZero) {

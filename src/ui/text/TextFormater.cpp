@@ -44,6 +44,17 @@ std::string TwoDigits(int value, bool cutZero) {
     return cutZero && value == 0 ? "" : fmt::format("{:02}", value);
 }
 
+/// Empty under a day, so that only a long span grows a part.
+std::string Days(const TimeSpan& span) {
+    return span.days > 0 ? fmt::format("{}{}", span.days, TextFormater::DaysLocale) : "";
+}
+
+/// Puts a blank between the days and the rest, where both are written.
+std::string AfterDays(const TimeSpan& span, const std::string& rest) {
+    const std::string days = Days(span);
+    return days.empty() || rest.empty() ? days + rest : days + ' ' + rest;
+}
+
 std::string JoinWithColons(std::initializer_list<std::string> parts) {
     std::string joined;
     for (const std::string& part : parts) {
@@ -69,24 +80,25 @@ std::string TextFormater::CountOutOf(int hasCount, int needCount) {
 
 std::string TextFormater::SecondsFormater(float seconds, bool cutZero) {
     const TimeSpan span(seconds);
-    return JoinWithColons({Unit(span.hours, HoursLocale, cutZero), Unit(span.minutes, MinutesLocale, cutZero),
-                           Unit(span.seconds, SecondsLocale, cutZero)});
+    return JoinWithColons({Days(span), Unit(span.hours, HoursLocale, cutZero),
+                           Unit(span.minutes, MinutesLocale, cutZero), Unit(span.seconds, SecondsLocale, cutZero)});
 }
 
 std::string TextFormater::SecondsFormaterClock(float seconds, bool cutZero) {
     const TimeSpan span(seconds);
-    return JoinWithColons({TwoDigits(span.hours, cutZero), TwoDigits(span.minutes, cutZero)});
+    return AfterDays(span, JoinWithColons({TwoDigits(span.hours, cutZero), TwoDigits(span.minutes, cutZero)}));
 }
 
 std::string TextFormater::SecondsFormaterShort(float seconds, bool cutZero) {
     const TimeSpan span(seconds);
-    return Unit(span.hours, HoursLocale, cutZero) + Unit(span.minutes, MinutesLocale, cutZero, " ");
+    return AfterDays(span, Unit(span.hours, HoursLocale, cutZero)) + Unit(span.minutes, MinutesLocale, cutZero, " ");
 }
 
 std::string TextFormater::SecondsFormaterSmart(float seconds, bool cutZero) {
     const TimeSpan span(seconds);
     const std::string text = SecondsFormaterShort(seconds, cutZero);
-    return span.hours == 0 ? text + Unit(span.seconds, SecondsLocale, cutZero, " ") : text;
+    const bool underAnHour = span.days == 0 && span.hours == 0;
+    return underAnHour ? text + Unit(span.seconds, SecondsLocale, cutZero, " ") : text;
 }
 
 std::string TextFormater::SecondsFormatterCutLetters(float seconds, bool withHours) {
