@@ -37,7 +37,7 @@ void EasyVibration::Vibrate(VibrationType type) {
 }
 
 void EasyVibration::Vibrate(VibrationType, float continuousIntensity, float, float continuousDuration) {
-    Device::Vibrate(continuousDuration, continuousIntensity);
+    if (SoundManager::VibrationEnabled()) Device::Vibrate(continuousDuration, continuousIntensity);
 }
 
 void EasyVibration::Cancel() {

@@ -17,7 +17,7 @@ class EasyVibration {
 public:
     static void Vibrate(std::int64_t milliseconds);
     static void Vibrate(VibrationType type);
-    /// A lasting vibration, whatever the player's setting. A plain motor has no sharpness and needs no fallback type.
+    /// A lasting vibration. A plain motor has no sharpness and needs no fallback type.
     static void Vibrate(VibrationType type, float continuousIntensity, float continuousSharpness = 1,
                         float continuousDuration = 3);
 

@@ -111,12 +111,14 @@ TEST_F(DeveloperRunTest, TheStockWindowAddsWhatIsChosenFromItsLists) {
     LaunchAsDeveloper("Meadow");
     game->Run("key P");
     Tap("Browse");
-    const auto before = Stock::Resources();
-    Tap("Choices/Add");
-    EXPECT_EQ(Stock::Resources(), before);
-
     const Ref<DropDown> names = The<DropDown>("AddStockWindow/Frame/Content/Item");
     const auto& listed = names->Options();
+    const std::string& first = listed.at(0).text;
+    const int firstId = std::stoi(first.substr(first.find('[') + 1));
+    const auto before = Stock::Resources();
+    Tap("Choices/Add");
+    EXPECT_EQ(Stock::GetCount(firstId), before.ValueOr(firstId) + 1) << first;
+
     names->SetValue(static_cast<int>(std::ranges::find(listed, "Wood[7]", &DropDown::Option::text) - listed.begin()));
     The<DropDown>("Choices/Amount")->SetValue(1);
     Tap("Choices/Add");

@@ -3,6 +3,7 @@
 #include "core/ApplicationLoader.h"
 #include "engine/platform/Files.h"
 #include "save/SaveLoadDataManager.h"
+#include "services/analytics/AnalyticsCache.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/stock/Stock.h"
 #include "support/GameTest.h"
@@ -59,6 +60,14 @@ TEST_F(AnalyticsTest, MergedEventsGoOutEveryFourthMinuteOrAtTheNextStart) {
     Analytics::Initialization();
     EXPECT_THAT(AnalyticsIds(), ElementsAre("CardGet:1:2", "Fps", "CardSet:1:2"));
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AStoredMeanOfNoValuesIsNotSent) {
+    SaveLoadDataManager::Save(AnalyticsCache::SAVE_KEY, R"({"events": {"Fps": 120, "Zone": 90, "CardGet": 2},
+                                                            "averageEventsCount": {"Fps": 0, "Zone": -3}, "id": 0})");
+    Analytics::Initialization();
+    EXPECT_THAT(AnalyticsLines(), ElementsAre(R"({"type":"design","id":"CardGet","value":2.0})"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Fps"), HasSubstr("Zone")));
 }
 
 TEST_F(AnalyticsTest, ResourceFlowsAreSummedUntilASavePass) {

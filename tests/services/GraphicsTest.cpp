@@ -58,6 +58,20 @@ FPSTest: {camera: Content, container: Content}
     EXPECT_FALSE(probe->transform->Find("Content"));
 }
 
+TEST_F(GraphicsTest, EachToggleOfTheTestPanelSwitchesItsOwnPart) {
+    const Ref<FPSTest> probe = Spawn("{FPSTest: {objectsParent: Objects, UI: Interface}, /Objects: {}, /Interface: {}}")
+                                   ->Get<FPSTest>();
+    const auto shown = [&] {
+        return std::pair(probe->transform->Find("Objects")->object->IsActiveSelf(),
+                         probe->transform->Find("Interface")->object->IsActiveSelf());
+    };
+    probe->OnUI(false);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    probe->OnObjects(false);
+    probe->OnUI(true);
+    EXPECT_EQ(shown(), std::pair(false, true));
+}
+
 TEST_F(GraphicsTest, APoorFrameRateCostsTheShadowsForTheRestOfTheRun) {
     for (const int fps : {40, 16}) {
         FPSDisplay::StartWriteFPS();

@@ -28,7 +28,7 @@ TEST_F(SceneHelpersTest, TheCameraRisesForALostPlayerAndLeansTowardsALostTarget)
     EXPECT_LT(missesBy(Flat(target->Position() + follow->player->Position()) / 2.0f + Vec3(3, 10, -5)), 0.001f);
 }
 
-TEST_F(SceneHelpersTest, OnlyALastingVibrationIgnoresThePlayersSetting) {
+TEST_F(SceneHelpersTest, EveryVibrationObeysThePlayersSetting) {
     std::vector<float> seconds;
     Device::OnVibrate.Add([&](Vibration vibration) { seconds.push_back(vibration.seconds); });
     SoundManager::Initialization();
@@ -39,7 +39,7 @@ TEST_F(SceneHelpersTest, OnlyALastingVibrationIgnoresThePlayersSetting) {
         EasyVibration::Vibrate(VibrationType::HeavyImpact);
         EasyVibration::Vibrate(VibrationType::Warning, 1);
     }
-    EXPECT_THAT(seconds, testing::ElementsAre(0.5f, 0.1f, 3, 3));
+    EXPECT_THAT(seconds, testing::ElementsAre(0.5f, 0.1f, 3));
 }
 
 TEST_F(SceneHelpersTest, AWorldCanvasFindsTheNextCamera) {

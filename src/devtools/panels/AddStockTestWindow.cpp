@@ -48,6 +48,7 @@ void AddStockTestWindow::Hide() {
 
 void AddStockTestWindow::FillDropDown() {
     std::vector<DropDown::Option> options;
+    allItems.clear();
     for (const auto& list : {ZorvikDataHelper::GetAllResources(), ZorvikDataHelper::GetAllEquipments()}) {
         for (const auto& [label, id] : list) {
             if (label.empty()) continue;
@@ -56,6 +57,13 @@ void AddStockTestWindow::FillDropDown() {
         }
     }
     nameDropdown->SetOptions(std::move(options));
+    // The list shows its first item as chosen, and choosing it again would tell nobody.
+    nameDropdown->SetValue(0);
+    OnNameDropdownValueChanged(0);
+}
+
+void AddStockTestWindow::OnNameDropdownValueChanged(int index) {
+    currId = HasIndex(allItems, index) ? allItems[index] : 0;
 }
 
 void AddStockTestWindow::OnCountDropdownValueChanged(int index) {

@@ -22,7 +22,7 @@ public:
 private:
     void OnStart() override;
     void FillDropDown();
-    void OnNameDropdownValueChanged(int index) { currId = allItems.at(index); }
+    void OnNameDropdownValueChanged(int index);
     void OnCountDropdownValueChanged(int index);
     /// Adds a fixed set of resources.
     void OnFastButtonClick();
@@ -41,7 +41,7 @@ private:
 
     /// The entity of each option.
     std::vector<int> allItems;
-    /// 0 until one is chosen.
+    /// 0 while the list is empty.
     int currId = 0;
     int currCount = 1;
 

@@ -38,10 +38,15 @@ void AnalyticsCache::AddEvent(const std::string& eventName, float value, Analyti
 OrderedMap<std::string, float> AnalyticsCache::GetAll() {
     OrderedMap<std::string, float> merged = save->events;
     for (const auto& [eventName, count] : save->averageEventsCount) {
-        if (float* sum = merged.Find(eventName); sum && count > 0) {
-            *sum /= static_cast<float>(count);
-        } else {
+        float* sum = merged.Find(eventName);
+        if (!sum) {
             Log::Error("Something wrong!");
+        } else if (count <= 0) {
+            // Only a spoilt save holds such a count, and its sum would go out as a mean.
+            Log::Error("AnalyticsCache.GetAll => the mean of {} counts {} values", eventName, count);
+            merged.erase(eventName);
+        } else {
+            *sum /= static_cast<float>(count);
         }
     }
     ClearAll();

@@ -25,8 +25,8 @@ public:
     static void SetResolution(int width);
 
     // For the controls of a manual test panel.
-    void OnUI(bool on) { objectsParent->SetActive(on); }
-    void OnObjects(bool on) { UI->SetActive(on); }
+    void OnUI(bool on) { UI->SetActive(on); }
+    void OnObjects(bool on) { objectsParent->SetActive(on); }
     static void OnAnti(bool on);
     static void OnShadows(bool on);
     static void OnRenderScale(float value);
