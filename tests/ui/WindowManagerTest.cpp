@@ -222,6 +222,47 @@ TEST_F(WindowManagerTest, TheStripShowsWhatTheTopWindowSpends) {
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(WindowManagerTest, TheStripHasARowOnlyForTheWindowsThatSpend) {
+    using namespace StaticIds;
+    const struct {
+        WindowType kind;
+        std::vector<int> shown;
+    } rows[] = {{WindowType::PersonageUpgradeWindow, {Gold, Wood, Crystal}},
+                {WindowType::InventoryItemInfoWindow, {Gold}},
+                {WindowType::WeaponsWindow, {Gold, WeaponBlueprint}},
+                {WindowType::FortuneWheelWindow, {Wood, Crystal, Ticket}},
+                {WindowType::PlayerClassUpgradeWindow,
+                 {CommonUpgradeToken, RareUpgradeToken, MythicUpgradeToken, LegendaryUpgradeToken}},
+                {WindowType::PlayerSpellCraftWindow, {CraftScroll}},
+                {WindowType::ShopWindow, {Gem, Gold}}};
+    std::string windows;
+    for (const auto& row : rows) {
+        if (row.kind == Item || row.kind == Shop) continue;
+        windows += fmt::format("/{0}: {{from: Widgets/Showable, PlainWindow: {{windowType: {0}}}}}\n", EnumName(row.kind));
+    }
+    Show(windows + "/Offer: {from: Widgets/Showable, PlainWindow: {windowType: ShopOfferWindow}}");
+    WindowManager::Initialization();
+    const auto strip = WindowsNeedResourcePanel::Instance();
+    const char* cells[] = {"Cells/First", "Cells/Second", "Cells/Third", "Cells/Fourth"};
+
+    std::vector<WindowType> withRows;
+    for (int kind = 0; kind <= static_cast<int>(WindowType::LabUpgradeWindow); ++kind) {
+        if (strip->NeedShowPanel(static_cast<WindowType>(kind))) withRows.push_back(static_cast<WindowType>(kind));
+    }
+    EXPECT_EQ(withRows.size(), std::size(rows));
+    for (const auto& row : rows) {
+        Open({row.kind});
+        for (int cell = 0; cell < CountOf(row.shown); ++cell) {
+            EXPECT_EQ(strip->GetItem(row.shown[cell]), The<NeedResourceItem>(cells[cell])) << EnumName(row.kind);
+        }
+        EXPECT_EQ(The<RowLayout>("Strip/Back/Cells")->spacing, row.shown.size() == 4 ? 22.6f : 37);
+    }
+
+    Open({WindowType::ShopOfferWindow});
+    RunFor(0.3f);
+    EXPECT_FALSE(The<ShowableComponent>("Strip")->IsShow());
+}
+
 TEST_F(WindowManagerTest, TheStripFollowsTheStockThroughOneSubscriptionAndLeadsToTheShop) {
     Stock::Initialization();
     const auto othersListening = Stock::OnAddResource.Snapshot().size();

@@ -1,5 +1,6 @@
 #include "ui/resources/WindowsNeedResourcePanel.h"
 
+#include "services/stock/StaticIds.h"
 #include "services/stock/Stock.h"
 #include "ui/SceneSingleton.h"
 #include "ui/windows/WindowManager.h"
@@ -21,9 +22,25 @@ Ref<WindowsNeedResourcePanel> WindowsNeedResourcePanel::Instance() {
 
 void WindowsNeedResourcePanel::OnCreate() {
     items = object->GetAllInChildren<NeedResourceItem>(Include::Inactive);
-    if (!items.empty()) itemWidth = RectTransform::Of(*items.front()).Width();
+    BuildTable();
     WindowManager::OnOpenWindow.Add(this, &WindowsNeedResourcePanel::OnOpenWindow);
     WindowManager::OnCloseWindow.Add(this, &WindowsNeedResourcePanel::OnCloseWindow);
+    if (!items.empty()) itemWidth = RectTransform::Of(*items.front()).Width();
+}
+
+void WindowsNeedResourcePanel::BuildTable() {
+    using namespace StaticIds;
+    // Each of these windows spends its resources by its own code, so the list stands here rather than in content.
+    windowsResourcePanel = {
+        {WindowType::PersonageUpgradeWindow, {Gold, Wood, Crystal}},
+        {WindowType::InventoryItemInfoWindow, {Gold}},
+        {WindowType::WeaponsWindow, {Gold, WeaponBlueprint}},
+        {WindowType::FortuneWheelWindow, {Wood, Crystal, Ticket}},
+        {WindowType::PlayerClassUpgradeWindow,
+         {CommonUpgradeToken, RareUpgradeToken, MythicUpgradeToken, LegendaryUpgradeToken}},
+        {WindowType::PlayerSpellCraftWindow, {CraftScroll}},
+        {WindowType::ShopWindow, {Gem, Gold}},
+    };
 }
 
 void WindowsNeedResourcePanel::ShowPanel(std::vector<int> resourceIds) {

@@ -28,6 +28,7 @@ public:
 
 private:
     void OnCreate() override;
+    void BuildTable();
     void OnOpenWindow(WindowType window);
     void OnCloseWindow();
     void OnStockChange(int id, int count);
@@ -37,6 +38,7 @@ private:
     Ref<ShowableComponent> showable;
     Ref<RectTransform> back;
     Ref<RowLayout> grid;
+    /// Which resources go with which kind of window.
     OrderedMap<WindowType, std::vector<int>> windowsResourcePanel;
     /// Kinds that, back on top after a close, get the list that was shown before the last opening.
     std::vector<WindowType> dynamicWiwndows{WindowType::CollectableInfoWindow, WindowType::BuildingUpgradeWindow};
@@ -48,7 +50,7 @@ private:
     std::vector<int> prevResIds;
 
     ENGINE_COMPONENT(WindowsNeedResourcePanel, Component,
-                     (showable, back, grid, windowsResourcePanel, dynamicWiwndows, backOffset))
+                     (showable, back, grid, dynamicWiwndows, backOffset))
 };
 
 }  // namespace brimhold
