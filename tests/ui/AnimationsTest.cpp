@@ -195,6 +195,38 @@ TEST_F(AnimationsTest, AnIdlePulseRestsAtItsOwnSizeAndCanBeStopped) {
     EXPECT_GT(ScaleOf("Offer"), 1.05f);
 }
 
+TEST_F(AnimationsTest, AnIdlePulseHearsWhatItIsToldBeforeItStarts) {
+    Show(R"(
+/Still: {active: false, ButtonIdleAnimation: {intervalTime: 1}}
+/Early: {active: false, ButtonIdleAnimation: {intervalTime: 1}}
+)");
+    The<ButtonIdleAnimation>("Still")->StopAnim();
+    The<ButtonIdleAnimation>("Early")->StartAnim();
+    for (const char* name : {"Still", "Early"}) Scenes::FindObject(name, Include::Inactive)->SetActive(true);
+    float stillScale = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFor(1.0f / 60);
+        stillScale = std::max(stillScale, ScaleOf("Still"));
+        if (frame == 12) {
+            EXPECT_NEAR(ScaleOf("Early"), 1.1f, 0.02f);
+        }
+    }
+    EXPECT_EQ(stillScale, 1);
+}
+
+TEST_F(AnimationsTest, ALevitationFloatsTheLocalHeightAndComesBack) {
+    Show("/Die: {RectTransform: {at: [40, 100], size: 100}, LevitationAnimation: {}}");
+    const auto heightAt = [this](float seconds) {
+        RunFor(seconds);
+        return The<Transform>("Die")->LocalPosition().y;
+    };
+    EXPECT_NEAR(heightAt(1.2f), 100, 0.01f);
+    EXPECT_NEAR(heightAt(0.8f), 115, 0.5f);
+    EXPECT_NEAR(heightAt(0.75f), 130, 0.5f);
+    EXPECT_NEAR(heightAt(1.25f), 108.6f, 0.5f);
+    EXPECT_EQ(The<Transform>("Die")->LocalPosition().x, 40);
+}
+
 TEST_F(AnimationsTest, ABackgroundScrollsOnFromWhereItStopped) {
     Show("/Back: {RectTransform: {}, Image: {}, ScrollingBackAnim: {backImage: ., scrollSpeed: 1}}");
     const auto scroll = The<ScrollingBackAnim>("Back");

@@ -14,18 +14,25 @@ constexpr float Dip = 0.2f;
 ENGINE_REGISTER(ButtonIdleAnimation)
 ENGINE_OPERATIONS(ButtonIdleAnimation, StartAnim, StopAnim)
 
-void ButtonIdleAnimation::OnStart() {
-    pulse = Tweens::Sequence(this)
-                .Then(Pop::To(transform, Vec3(startScale.x + Swell), SwellSeconds))
-                .ThenCall(this, &ButtonIdleAnimation::Rebound)
-                .ThenWait(intervalTime)
-                .Forever()
-                .RealTime();
+Tween ButtonIdleAnimation::Pulse() {
+    if (!pulse) {
+        pulse = Tweens::Sequence(this)
+                    .Then(Pop::To(transform, Vec3(startScale.x + Swell), SwellSeconds))
+                    .ThenCall(this, &ButtonIdleAnimation::Rebound)
+                    .ThenWait(intervalTime)
+                    .Forever()
+                    .RealTime();
+    }
+    return pulse;
 }
 
 void ButtonIdleAnimation::StartAnim() {
     transform->SetLocalScale(startScale);
-    pulse.Restart();
+    Pulse().Restart();
+}
+
+void ButtonIdleAnimation::StopAnim() {
+    Pulse().Pause();
 }
 
 void ButtonIdleAnimation::Rebound() {

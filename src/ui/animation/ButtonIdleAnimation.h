@@ -9,11 +9,14 @@ namespace brimhold {
 class ButtonIdleAnimation : public Component {
 public:
     void StartAnim();
-    void StopAnim() { pulse.Pause(); }
+    /// Holds the scale where it is. Called before the start, it keeps the button still from the beginning.
+    void StopAnim();
 
 private:
     void OnCreate() override { startScale = transform->LocalScale(); }
-    void OnStart() override;
+    void OnStart() override { Pulse(); }
+    /// Made when first needed, which may be before the start.
+    Tween Pulse();
     void Rebound();
 
     float intervalTime = 10;

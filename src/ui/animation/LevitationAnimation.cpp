@@ -1,6 +1,6 @@
 #include "ui/animation/LevitationAnimation.h"
 
-#include "engine/ui/UiTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace brimhold {
 namespace {
@@ -22,7 +22,7 @@ void LevitationAnimation::OnCreate() {
 
 void LevitationAnimation::OnStart() {
     Tweens::Sequence(this)
-        .Then(Tweens::AnchoredMoveY(rectTransform, startPos.y, SettleSeconds).Linear())
+        .Then(Tweens::LocalMoveY(transform, startPos.y, SettleSeconds).Linear())
         .ThenCall(this, &LevitationAnimation::Float)
         .ThenWait(WaitSeconds)
         .Forever()
@@ -30,9 +30,9 @@ void LevitationAnimation::OnStart() {
 }
 
 void LevitationAnimation::Float() {
-    Tweens::AnchoredMoveY(rectTransform, startPos.y + Height, RiseSeconds)
+    Tweens::LocalMoveY(transform, startPos.y + Height, RiseSeconds)
         .Linear()
-        .Then(Tweens::AnchoredMoveY(rectTransform, startPos.y, SinkSeconds).Linear())
+        .Then(Tweens::LocalMoveY(transform, startPos.y, SinkSeconds).Linear())
         .RealTime();
 }
 
