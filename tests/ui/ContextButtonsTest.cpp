@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "services/stock/Stock.h"
 #include "support/TestAds.h"
@@ -76,6 +77,24 @@ TEST_F(ContextButtonsTest, AShorterListAndADestroyedZoneLeaveNoButtonBehind) {
 
     Destroy(second->object);
     EXPECT_EQ(Live(), "");
+}
+
+TEST_F(ContextButtonsTest, HidingSilencesTheButtonsAtOnceAndOnlyAGlowingOneDims) {
+    ButtonInteractionData glowing = Offer(Free, "glowing");
+    glowing.NeedGlow = true;
+    const auto zone = Zone({glowing, Offer(Free, "plain")});
+    zone->Show();
+    ASSERT_EQ(Live(), "12");
+    EXPECT_GT(The<CanvasGroup>("Action1/Glow")->alpha, 0.5f);
+    The<CanvasGroup>("Action2/Glow")->alpha = 0.6f;
+    Tap("Action2");
+    Tap("Action1");
+    EXPECT_EQ(The<CanvasGroup>("Action2/Glow")->alpha, 0.6f);
+    EXPECT_EQ(The<CanvasGroup>("Action1/Glow")->alpha, 0);
+
+    zone->Hide();
+    EXPECT_FALSE(Scenes::FindObject("Action1") || Scenes::FindObject("Action2"));
+    EXPECT_THAT(heard, ElementsAre("plain", "glowing"));
 }
 
 TEST_F(ContextButtonsTest, APriceTellsATapFromAHoldAndGreysWhenTheStockRunsOut) {

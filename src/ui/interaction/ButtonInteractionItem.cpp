@@ -112,6 +112,7 @@ void ButtonInteractionItem::PlayGlowAnim() {
 }
 
 void ButtonInteractionItem::StopGlowAnim() {
+    if (!shown.NeedGlow) return;
     Tweens::Kill(glowImage);
     glowImage->alpha = 0;
 }

@@ -20,7 +20,9 @@ void ButtonInteractionPanel::Show(const ButtonInteractionList& data, Ref<Compone
 }
 
 void ButtonInteractionPanel::Hide() {
-    showableComponent->Hide([this] { ResetItems(); });
+    showableComponent->Hide();
+    // A press that is under way would otherwise reach the zone's owner during the fade.
+    ResetItems();
 }
 
 void ButtonInteractionPanel::UpdateConditions(const ButtonInteractionList& data) {
@@ -28,10 +30,7 @@ void ButtonInteractionPanel::UpdateConditions(const ButtonInteractionList& data)
 }
 
 void ButtonInteractionPanel::Withdraw(Ref<Component> zone) {
-    if (zone != currZone) return;
-    // A press that is under way would otherwise reach the zone's owner during the fade.
-    for (const Ref<ButtonInteractionItem>& item : items) item->ResetItem();
-    Hide();
+    if (zone == currZone) Hide();
 }
 
 Ref<ButtonInteractionItem> ButtonInteractionPanel::GetItem(int id) const {

@@ -11,9 +11,10 @@ class ShowableComponent;
 class ButtonInteractionPanel : public Component {
 public:
     void Show(const ButtonInteractionList& data, Ref<Component> zone = {});
+    /// The buttons stop answering at once, while the panel fades.
     void Hide();
     void UpdateConditions(const ButtonInteractionList& data);
-    /// Hides it if it shows this zone's buttons, which stop answering at once.
+    /// Hides it if it shows this zone's buttons.
     void Withdraw(Ref<Component> zone);
 
     void ResetItems() { ResetItemsFrom(0); }
