@@ -59,8 +59,8 @@ FPSTest: {camera: Content, container: Content}
 }
 
 TEST_F(GraphicsTest, EachToggleOfTheTestPanelSwitchesItsOwnPart) {
-    const Ref<FPSTest> probe = Spawn("{FPSTest: {objectsParent: Objects, UI: Interface}, /Objects: {}, /Interface: {}}")
-                                   ->Get<FPSTest>();
+    const Ref<FPSTest> probe =
+        Spawn("{FPSTest: {objectsParent: Objects, UI: Interface}, /Objects: {}, /Interface: {}}")->Get<FPSTest>();
     const auto shown = [&] {
         return std::pair(probe->transform->Find("Objects")->object->IsActiveSelf(),
                          probe->transform->Find("Interface")->object->IsActiveSelf());

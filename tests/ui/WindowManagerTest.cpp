@@ -238,7 +238,8 @@ TEST_F(WindowManagerTest, TheStripHasARowOnlyForTheWindowsThatSpend) {
     std::string windows;
     for (const auto& row : rows) {
         if (row.kind == Item || row.kind == Shop) continue;
-        windows += fmt::format("/{0}: {{from: Widgets/Showable, PlainWindow: {{windowType: {0}}}}}\n", EnumName(row.kind));
+        windows +=
+            fmt::format("/{0}: {{from: Widgets/Showable, PlainWindow: {{windowType: {0}}}}}\n", EnumName(row.kind));
     }
     Show(windows + "/Offer: {from: Widgets/Showable, PlainWindow: {windowType: ShopOfferWindow}}");
     WindowManager::Initialization();

@@ -5,8 +5,8 @@
 
 namespace brimhold {
 
-/// Floats its element up and back down, again and again. It moves the local height from the anchored one, so it suits an
-/// element anchored at its parent's pivot.
+/// Floats its element up and back down, again and again. It moves the local height from the anchored one, so it suits
+/// an element anchored at its parent's pivot.
 class LevitationAnimation : public Component {
     void OnCreate() override;
     void OnStart() override;

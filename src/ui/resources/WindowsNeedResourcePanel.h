@@ -49,8 +49,7 @@ private:
     std::vector<int> currResIds;
     std::vector<int> prevResIds;
 
-    ENGINE_COMPONENT(WindowsNeedResourcePanel, Component,
-                     (showable, back, grid, dynamicWiwndows, backOffset))
+    ENGINE_COMPONENT(WindowsNeedResourcePanel, Component, (showable, back, grid, dynamicWiwndows, backOffset))
 };
 
 }  // namespace brimhold
