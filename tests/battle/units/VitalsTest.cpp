@@ -86,6 +86,29 @@ TEST_F(VitalsTest, HealthKeepsItsShareOfANewMaximumAndRecovers) {
     EXPECT_EQ(unit->CurrentHealth(), 200);
 }
 
+TEST_F(VitalsTest, TheDeadAreNeverHealedAndHaveNoShareLeft) {
+    const struct {
+        void (Health::*death)();
+        float kept;
+    } cases[] = {{&Health::Death, 0}, {&Health::TechnicDeath, 60}};
+    for (const auto& c : cases) {
+        const auto unit = Dummy(HealthType::Ally, {}, "Health: {autoHeal: true}");
+        unit->ChangeHealth(-40);
+        int changes = 0;
+        unit->OnChangeHealth.Add([&](auto...) { ++changes; });
+        ((*unit).*c.death)();
+        RunFor(4);
+        EXPECT_EQ(changes, 0) << c.kept;
+        EXPECT_EQ(unit->CurrentHealth(), c.kept);
+        EXPECT_EQ(unit->HealthPercent(), 0);
+    }
+
+    const auto unit = Dummy(HealthType::Ally, {});
+    unit->Death();
+    Boost(unit, MaxHealth, 100);
+    EXPECT_EQ(unit->CurrentHealth(), 0);
+}
+
 TEST_F(VitalsTest, KeyedHealthAndManaComeBackFromTheSave) {
     AddEntities("901: {from: 900, CharacteristicBoostList: {MaxMana: 40}}");
     const std::string keyed = "IDComponent: {ID: 901}\nHealth: {saveKey: Hero}\nMana: {saveKey: HeroMana}";

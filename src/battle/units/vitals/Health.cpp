@@ -166,6 +166,9 @@ void Health::Death() {
     if (isDeath) return;
     isTechnicDeath = false;
     currentHealth = 0;
+    // Else a later change of the maximum would hand the corpse its hit points back.
+    healthPercent = 0;
+    autoHealDelay.Cancel();
     SetDeathState(true);
     isKilled = true;
     ForEachBar([](HealthBarBase& bar) { bar.Hide(0, true); });
@@ -180,6 +183,7 @@ void Health::Death() {
 void Health::TechnicDeath() {
     if (isDeath) return;
     isTechnicDeath = true;
+    autoHealDelay.Cancel();
     SetDeathState(true);
     DelegateExtensions::SafeInvoke(OnDeath, this);
     isTechnicDeath = false;

@@ -79,6 +79,8 @@ public:
     Ref<brimhold::Characteristics> Characteristics() const;
     float MaxHealth() const;
     float CurrentHealth() const { return currentHealth; }
+    /// The share of the maximum that is left; none for the dead, although a technical death keeps the hit points.
+    float HealthPercent() const { return isDeath ? 0 : healthPercent; }
     Ref<SceneObject> LastHitSource() const { return lastHitSource; }
     bool Initialized() const { return initialized; }
 
