@@ -69,6 +69,21 @@ TEST_F(MovementTest, AGuardLuredTooFarWalksHomeUntouchable) {
     EXPECT_EQ(Brain(guard)->CurrentTargetHealth, lure);
 }
 
+TEST_F(MovementTest, AGuardsPostIsWhereItWasPlacedForThisLife) {
+    const Ref<PrefabComponent> kind = Kind("MeleeAlly", "AfterBattleBehaviourGoToStartPosition:");
+    Ref<SceneObject> firstLife;
+    for (const Vec3& post : {Vec3{3, 0, 0}, Vec3{-3, 0, 2}}) {
+        const auto guard = Place(kind, post);
+        EXPECT_EQ(guard->object->Get<AfterBattleBehaviourGoToStartPosition>()->StartPosition(), post);
+        if (firstLife) {
+            EXPECT_EQ(guard->object, firstLife) << "the pool hands the same unit out again";
+        }
+        firstLife = guard->object;
+        guard->Death();
+        RunFor(1.1f);
+    }
+}
+
 TEST_F(MovementTest, AUnitThatStopsAfterBattleStaysMortal) {
     const auto unit = Place("MeleeAlly", {}, "AfterBattleBehaviourStop:");
     const auto target = Dummy(HealthType::Enemy, {0, 0, 5});

@@ -20,6 +20,7 @@ ENGINE_OPERATIONS(SpawnedUnit, OnStartSpawn)
 
 void SpawnedUnit::OnCreate() {
     if (!unitBase) unitBase = object->Get<BattleUnitBase>();
+    if (!afterBattleBehaviour) afterBattleBehaviour = object->Get<AfterBattleBehaviourGoToStartPosition>();
     health = object->Get<Health>();
     health->SetDeathState(true);
     if (const auto move = object->Get<NavMeshMove>()) move->DisableAgent();
@@ -33,6 +34,8 @@ void SpawnedUnit::Activate(const TileDataComponent& tile) {
     multiplier->ZoneNetWorthMultiplier = tile.ZoneNetWorthMultiplier;
     multiplier->UnitZoneResourceCapacityMultiplier = tile.ResourceCapacityMultiplier;
     multiplier->ApplyMultiplier();
+    // The spawner has placed the unit by now, and a pooled unit must not walk back to where its last life began.
+    if (afterBattleBehaviour) afterBattleBehaviour->UpdateStartPosition();
 
     object->SetActive(true);
     if (const auto move = object->Get<NavMeshMove>()) move->EnableAgent();
