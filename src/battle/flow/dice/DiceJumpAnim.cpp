@@ -133,7 +133,7 @@ Routine DiceJumpAnim::Bump() {
         transform->SetLocalScale(Lerp(base, base * BumpScale, std::sin(Pi * time / BumpSeconds)));
         co_await NextFrame();
     }
-    transform->SetLocalScale(base);
+    // The last frame's scale stays, a shade above the base, until the next landing sets it back.
 }
 
 }  // namespace brimhold

@@ -8,6 +8,7 @@
 #include "battle/flow/dice/DiceFaceViewLabels.h"
 #include "battle/flow/dice/DiceJumpAnim.h"
 #include "battle/flow/dice/DiceManager.h"
+#include "core/PauseManager.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "support/BuildingsTest.h"
@@ -70,6 +71,25 @@ TEST_F(Die, ShowsEveryRolledFaceOnTopWithItsNumberUpright) {
         EXPECT_EQ(TopLabel()->object->GetInParents<DiceFaceViewLabelItem>()->face, face);
         EXPECT_GT(TopLabel()->transform->Up().z, 0.99f) << EnumName(face);
     }
+}
+
+TEST_F(Die, AnUpgradeBumpsItOnRealTimeAndTheNextLandingSetsItsSizeBack) {
+    MainDie()->transform->SetLocalScale(Vec3(1));
+    const Ref<DiceJumpAnim> anim = MainDie()->object->Get<DiceJumpAnim>();
+    PauseManager::Pause();
+    anim->PlayUpgradeAnim();
+    RunFor(0.2f);
+    EXPECT_NEAR(MainDie()->transform->LocalScale().x, 1.25f, 0.01f);
+    RunFor(0.3f);
+    EXPECT_FALSE(anim->IsAnimNow());
+    const float left = MainDie()->transform->LocalScale().y;
+    EXPECT_GT(left, 1.01f);
+    EXPECT_LT(left, 1.1f);
+
+    PauseManager::Unpause();
+    anim->PlayJumpAnim({1, 2, 3}, DiceFace::Top);
+    RunFor(1.6f);
+    EXPECT_EQ(MainDie()->transform->LocalScale(), Vec3(1));
 }
 
 TEST_F(Die, WaitsForABuildingAndThenFiresItJustAsEachCooldownEnds) {
