@@ -38,6 +38,7 @@ public:
 
     /// The price of the slot's next level: gold, then the building's own resource.
     static std::vector<Cost> GetCost(int buildingId, int abilityIndex);
+    static std::vector<Cost> TempGetCost(int buildingId, int abilityIndex) { return GetCost(buildingId, abilityIndex); }
     /// The one figure by which windows compare buildings.
     static int GetBuildingMainPower(int buildingId);
     /// The percent of power that a level adds to the slot's spells and units.

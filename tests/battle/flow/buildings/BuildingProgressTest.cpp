@@ -95,6 +95,7 @@ TEST_F(BuildingProgress, PricesAndPowersGrowWithSlotAndLevel) {
     for (const auto& c : cases) {
         SetLevels(c.levels);
         EXPECT_THAT(Upgrades::GetCost(Barracks, c.slot), ElementsAre(Cost{25, c.gold}, Cost{1042, c.resource}));
+        EXPECT_EQ(Upgrades::TempGetCost(Barracks, c.slot), Upgrades::GetCost(Barracks, c.slot));
         EXPECT_EQ(Upgrades::GetBuildingMainPower(Barracks), c.mainPower);
         EXPECT_EQ(Upgrades::TempGetAbilitiesPower(Barracks, c.slot), c.slotPower);
     }
