@@ -10,4 +10,9 @@ void BarPanel::GlideTo(float value, float seconds) {
     Tweens::Slide(fillSlider, value, seconds).Linear().RealTime();
 }
 
+void BarPanel::EaseTo(float value, float seconds) {
+    Tweens::Kill(fillSlider);
+    Tweens::Slide(fillSlider, value, seconds);
+}
+
 }  // namespace brimhold

@@ -8,7 +8,8 @@ namespace brimhold {
 class WavePanel : public BarPanel {
 private:
     void OnStart() override;
-    void ResetBar() { GlideTo(1); }
+    /// Unlike the other bars, the refill keeps to the battle's clock: behind the first card choice it waits.
+    void ResetBar() { EaseTo(1); }
     void UpdateBar();
 
     ENGINE_COMPONENT(WavePanel, BarPanel, ())

@@ -63,6 +63,25 @@ TEST_F(HudTest, ItFollowsTheBattleAndStartsTheNextAfresh) {
     EXPECT_EQ(Label("Experience"), "2");
 }
 
+TEST_F(HudTest, TheEnemyBarRefillsOnlyOnceTheFirstChoiceIsMadeAndEasesOut) {
+    StartQuietBattle();
+    Kill(AddEnemy(Runt, 120));
+    RunFor(0.2f);
+    ASSERT_FLOAT_EQ(Bar("Enemies"), 0.6f);
+
+    Kill(&Wall());
+    Step();
+    GameManager::OnTap();
+    ASSERT_TRUE(IsChoosing());
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(Bar("Enemies"), 0.6f);
+    DeclineCards();
+    RunFor(0.05f);
+    EXPECT_GT(Bar("Enemies"), 0.85f) << "eased out, where a linear glide would be at 0.8";
+    RunFor(0.1f);
+    EXPECT_EQ(Bar("Enemies"), 1);
+}
+
 TEST_F(HudTest, AQuickChoiceEmptiesTheExperienceBarForGood) {
     StartQuietBattle();
     InGameLevelManager::MainNeedExperience()[0] = 100;
