@@ -56,6 +56,23 @@ void EnemyPowerCalculator::SetDefaults() {
     *averages = {};
 }
 
+bool EnemyPowerCalculator::CanPrice(int unitId) {
+    const float health = BaseValue(unitId, CharacteristicIds::MaxHealth);
+    const float speed = BaseValue(unitId, CharacteristicIds::MoveSpeed);
+    if (health <= 0) {
+        Log::Error("EnemyPowerCalculator.CanPrice => enemy {} has no health", unitId);
+        return false;
+    }
+    if (speed <= 0 || PATH_LENGHT / speed <= UnusableSeconds) {
+        Log::Error(
+            "EnemyPowerCalculator.CanPrice => enemy {} has the speed {}, but only one above 0 and below {} can "
+            "be priced",
+            unitId, speed, PATH_LENGHT / UnusableSeconds);
+        return false;
+    }
+    return true;
+}
+
 float EnemyPowerCalculator::GetUnitPower(int unitId) {
     if (!Instance()) return PowerOf(unitId);
     OrderedMap<int, float>& known = Instance()->UnitPowerById;

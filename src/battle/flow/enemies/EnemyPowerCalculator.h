@@ -21,6 +21,8 @@ public:
 
     /// From the entity's own health and speed, before any level multiplier.
     static float GetUnitPower(int unitId);
+    /// Whether the kind has the health and the speed that its power needs; logged when not.
+    static bool CanPrice(int unitId);
 
     /// The power of an average enemy, by which slowing and pushing are valued.
     static float& OneUnitMediumHps();

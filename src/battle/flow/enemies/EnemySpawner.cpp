@@ -5,6 +5,7 @@
 #include "battle/flow/InGameManager.h"
 #include "battle/flow/army/PlayerPowerCalculator.h"
 #include "battle/flow/enemies/EnemyPowerCalculator.h"
+#include "battle/flow/levels/LevelsManager.h"
 #include "battle/flow/levels/LocationLevelManager.h"
 #include "battle/units/combat/SpawnedUnit.h"
 #include "battle/units/vitals/Health.h"
@@ -47,7 +48,11 @@ void EnemySpawner::Initialization(std::vector<int> enemyKinds, float allUnitsPow
                                   bool endless) {
     const int locationId = LocationLevelManager::GetCurrentLocationIdAndLevelIndex().locationId;
     currentLocationNumber = EntitiesDataManager::GetComponent<LocationViewDataComponent>(locationId).Number;
-    enemiesIds = std::move(enemyKinds);
+    const int level = LevelsManager::CurrentLevel();
+    enemiesIds = UsableKinds(std::move(enemyKinds), level);
+    if (currentLocationNumber >= tempMixEnemiesLocationStartIndex) {
+        for (std::vector<int>& mixed : tempMixEnemies) mixed = UsableKinds(std::move(mixed), level);
+    }
     onKillAllEnemies = std::move(onVictory);
     infinityEnemies = endless;
     LeftAllUnitsPower = StartAllUnitsPower = allUnitsPower;
@@ -56,21 +61,49 @@ void EnemySpawner::Initialization(std::vector<int> enemyKinds, float allUnitsPow
     aliveUnits.clear();
     if (IsUnset(scales)) scales.UnitsPowerMultiplier = InGameManager::LevelConfig().UnitsPowerMultiplier;
 
+    if (allUnitsPower <= 0) {
+        Log::Error("EnemySpawner.Initialization => level {} has the enemy budget {}, so no enemy is bought", level,
+                   allUnitsPower);
+    }
+    if (enemiesIds.empty()) {
+        Log::Error(
+            "EnemySpawner.Initialization => level {} has no enemy that can come, so it is won once nobody is "
+            "left",
+            level);
+    }
     StopRoutines();
-    if (enemiesIds.empty()) return Log::Error("Location {} has no enemies to spawn", locationId);
     StartRoutine(TempSpawnCoro());
+}
+
+std::vector<int> EnemySpawner::UsableKinds(std::vector<int> kinds, int level) {
+    std::erase_if(kinds, [level](int kind) {
+        // Either would stall the battle: a kind that never comes, or one whose price never drains the budget.
+        if (GetPrefab(kind) && EnemyPowerCalculator::CanPrice(kind)) return false;
+        Log::Error("EnemySpawner.Initialization => level {} does not send enemy {}", level, kind);
+        return true;
+    });
+    return kinds;
 }
 
 Routine EnemySpawner::TempSpawnCoro() {
     while (true) {
         co_await Seconds(aliveUnits.empty() ? EmptyFieldRestSeconds : RestSeconds);
+        // The last real kill wins as a rule; this is for a level that had nothing to send.
+        if (aliveUnits.empty() && IsSpawningOver()) {
+            Win();
+            co_return;
+        }
         CheckAvailableIndexes();
         for (int tries = 0; tries < TriesPerBurst; ++tries) {
             co_await Seconds(SecondsBetweenTries);
-            if (IsBudgetSpent()) break;
+            if (IsSpawningOver()) break;
             TrySpawn();
         }
     }
+}
+
+void EnemySpawner::Win() {
+    if (const std::function<void()> onVictory = std::exchange(onKillAllEnemies, nullptr)) onVictory();
 }
 
 void EnemySpawner::TrySpawn() {
@@ -89,8 +122,8 @@ float EnemySpawner::PriceOf(int enemyId) const {
     return EnemyPowerCalculator::GetUnitPower(enemyId) * (1 + KindSurcharge * place * place);
 }
 
-bool EnemySpawner::IsBudgetSpent() const {
-    return stopSpawnByLeftPower && !infinityEnemies && LeftAllUnitsPower <= 0;
+bool EnemySpawner::IsSpawningOver() const {
+    return enemiesIds.empty() || (stopSpawnByLeftPower && !infinityEnemies && LeftAllUnitsPower <= 0);
 }
 
 void EnemySpawner::CheckAvailableIndexes() {
@@ -104,11 +137,13 @@ void EnemySpawner::CheckAvailableIndexes() {
 }
 
 int EnemySpawner::GetSpawnId() const {
+    if (enemiesIds.empty()) return 0;
     std::vector<int> indices;
     for (int slot = 0; slot < CountOf(KindWeights); ++slot) indices.push_back(slot <= availableUnitsIndex ? slot : 0);
     const int index = GetRandomWeightedIndex(indices, KindWeights);
 
-    const bool isMixed = currentLocationNumber >= tempMixEnemiesLocationStartIndex && HasIndex(tempMixEnemies, index);
+    const bool isMixed = currentLocationNumber >= tempMixEnemiesLocationStartIndex && HasIndex(tempMixEnemies, index) &&
+                         !tempMixEnemies[index].empty();
     return isMixed ? Random::Pick(tempMixEnemies[index]) : enemiesIds.at(index);
 }
 
@@ -144,7 +179,7 @@ void EnemySpawner::OnUnitDeath(Ref<SpawnedUnit> unit) {
 
     KilledUnitsSumPower += unit->UnitPower;
     OnEnemyDeath.Raise(unit->health);
-    if (aliveUnits.empty() && IsBudgetSpent()) onKillAllEnemies();
+    if (aliveUnits.empty() && IsSpawningOver()) Win();
 }
 
 }  // namespace brimhold

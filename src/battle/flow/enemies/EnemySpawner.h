@@ -37,7 +37,7 @@ public:
 
     /// Spawns one outside the budget; false when the entity has no fit template.
     bool SpawnEnemy(int enemyId, float unitPower);
-    /// Draws a kind from those unlocked so far.
+    /// Draws a kind from those unlocked so far; 0 when the level has none.
     int GetSpawnId() const;
     /// Unlocks the next kind when its time has come.
     void CheckAvailableIndexes();
@@ -47,10 +47,15 @@ public:
 private:
     void OnUnitDeath(Ref<SpawnedUnit> unit) override;
 
+    /// Leaves out, and logs, the kinds that cannot be spawned or priced.
+    static std::vector<int> UsableKinds(std::vector<int> kinds, int level);
     Routine TempSpawnCoro();
     void TrySpawn();
     float PriceOf(int enemyId) const;
-    bool IsBudgetSpent() const;
+    /// The budget is spent, or there is nothing to buy with it.
+    bool IsSpawningOver() const;
+    /// Once a set-up.
+    void Win();
 
     /// Without it, spawning goes on past the budget and the level cannot be won.
     bool stopSpawnByLeftPower = false;

@@ -3,7 +3,6 @@
 #include "battle/flow/InGameManager.h"
 #include "battle/flow/army/PlayerPowerCalculator.h"
 #include "battle/flow/enemies/EnemyManager.h"
-#include "battle/flow/enemies/EnemyPowerCalculator.h"
 #include "battle/flow/enemies/EnemySpawner.h"
 #include "battle/flow/levels/GameManager.h"
 #include "battle/units/combat/SpawnedUnit.h"
@@ -134,15 +133,53 @@ TEST_F(EnemiesTest, ALateLocationMixesItsKinds) {
     EXPECT_THAT(DrawKinds(), ElementsAre(Key(Brute), Key(Scholar)));
 }
 
-TEST_F(EnemiesTest, BrokenKindsAreReportedAndCostTheBudgetNothing) {
-    Assets::Provide("Data/Entities/Enemy/Broken.yaml",
-                    "9110: {CharacteristicBoostList: {MaxHealth: 10, MoveSpeed: 4}}");
-    Launch("AvailableEnemies: [9110]");
+TEST_F(EnemiesTest, KindsThatCannotComeAreLeftOutAndALevelWithNoneIsWonOnceNobodyIsLeft) {
+    Assets::Provide("Data/Entities/Enemy/Broken.yaml", R"(
+9110: {CharacteristicBoostList: {MaxHealth: 10, MoveSpeed: 2}}
+9111: {from: 9101, CharacteristicBoostList: {MaxHealth: 0}}
+9112: {from: 9101, CharacteristicBoostList: {MoveSpeed: 0}}
+9113: {from: 9101, CharacteristicBoostList: {MoveSpeed: 4}}
+)");
+    Launch();
+    StartQuietBattle();
+    const struct {
+        std::vector<int> kinds;
+        float budget;
+        const char* error;
+        bool won;
+    } cases[] = {
+        {{Runt}, 0, "level 0 has the enemy budget 0", true},
+        {{}, 300, "level 0 has no enemy that can come", true},
+        {{9110}, 300, "Unit 9110 has no template", true},
+        {{9111}, 300, "enemy 9111 has no health", true},
+        {{9112}, 300, "enemy 9112 has the speed 0", true},
+        {{9113}, 300, "enemy 9113 has the speed 4", true},
+        {{9110, Runt}, 300, "level 0 does not send enemy 9110", false},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        int victories = 0;
+        Spawner().Initialization(
+            c.kinds, c.budget, [&] { ++victories; }, false);
+        Spawner().StartSpawn();
+        RunFor(3);
+        EXPECT_EQ(victories, c.won ? 1 : 0) << c.error;
+        EXPECT_THAT(errors, Contains(HasSubstr(c.error)));
+        if (c.won) {
+            EXPECT_EQ(Alive(), 0) << c.error;
+        } else {
+            EXPECT_THAT(DrawKinds(), ElementsAre(Key(Runt)));
+        }
+        Spawner().KillAll();
+    }
+}
+
+TEST_F(EnemiesTest, ALevelWithoutABudgetEndsAsAWin) {
+    Launch("AllUnitsPower: 0");
     StartBattle();
     RunFor(1);
-    EXPECT_EQ(EnemyPowerCalculator::GetUnitPower(9110), 2);
-    EXPECT_EQ(Spawner().LeftAllUnitsPower, 300);
-    EXPECT_THAT(errors, Contains(HasSubstr("9110 has no template")));
+    EXPECT_FALSE(InGameManager::IsGameNow());
+    EXPECT_TRUE(GameManager::GetLevelResult().value().IsComplete);
 }
 
 TEST_F(EnemiesTest, TargetsAreReorderedInPlaceNearestFirstAndWeakestOfAClusterFirst) {
