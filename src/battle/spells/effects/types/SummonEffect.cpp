@@ -47,8 +47,17 @@ void Summon(Ref<PrefabComponent> prefab, Vec3 position, const SourceData& source
 
 std::shared_ptr<Effect> SummonEffect::CreateEffect(const EffectApplication& application) const {
     const Ref<Health> master = application.sourceData.SourceHealth;
-    // A projectile can land after its caster's death, and nothing would ever dismiss what it summoned.
-    if (!master || master->IsDeath()) return nullptr;
+    if (!master) return nullptr;
+    // A projectile can land after its caster's death, and the effect's end still dismisses what it summons. But a
+    // master back in its pool leads nobody, and summons without a side would fight everybody.
+    if (!master->object->IsActive()) {
+        Log::Error("SummonEffect.CreateEffect => {} has left the battle and cannot lead summons", master->object->name);
+        return nullptr;
+    }
+    if (master->HealthType == HealthType::None) {
+        Log::Error("SummonEffect.CreateEffect => {} has no side to give its summons", master->object->name);
+        return nullptr;
+    }
     const EffectData& row = application.effectData;
     const Ref<PrefabComponent> prefab =
         EntitiesDataManager::GetComponent<PrefabData>(row.SpawnObjectID).PrefabComponent;
