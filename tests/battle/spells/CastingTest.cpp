@@ -105,6 +105,23 @@ TEST_F(CastingTest, AnAnimatedCastTurnsToItsTargetAndReleasesOnTheClipsHit) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(CastingTest, OnlyACastAtAListOfTargetsShowsItsDirectedView) {
+    const int bolt =
+        Spell(fmt::format("AttackType: Single, AutoTarget: true, {}, SpellViewData: {{ProjectileSpeed: 20, "
+                          "DirectedProjectile: '@Spark'}}",
+                          Hurts10));
+    const Ref<Health> caster = Ally(0, 0), enemy = Enemy(4, 0);
+    ASSERT_TRUE(Cast(caster, bolt, enemy));
+    EXPECT_THAT(Views("Spark"), IsEmpty()) << "a main target is no list";
+
+    ASSERT_TRUE(Cast(caster, bolt));
+    ASSERT_THAT(Views("Spark"), SizeIs(1));
+    EXPECT_LT(AngleBetween(Views("Spark")[0]->Forward(), Normalized(Vec3{4, 0.5f, 0} - Views("Spark")[0]->Position())),
+              0.01f);
+    RunFor(0.5f);
+    EXPECT_EQ(enemy->CurrentHealth(), 80);
+}
+
 TEST_F(CastingTest, AnInterruptedCastTakesBackItsZoneAndCostsNothing) {
     const int blast = Blast("SkillCast", "", ", Cooldown: 9");
     const std::function<void(Ref<Health>, Ref<Health>)> interruptions[] = {

@@ -262,6 +262,33 @@ TEST_F(EffectsTest, SummonsJoinTheSourceAreReplacedByASecondCastAndDieWithTheEff
     EXPECT_THAT(Scenes::FindAll<SummonedUnit>(), IsEmpty());
 }
 
+TEST_F(EffectsTest, ADeadMasterStillSummonsButNotOneThatLeftTheBattleOrHasNoSide) {
+    const int summon = Rows(fmt::format("{{Type: Summon, Value: 1, Duration: 2, SpawnObjectID: {}}}", SummonId));
+    const Ref<Health> dead = Enemy(0, 10), parked = Enemy(3, 10), sideless = Dummy(HealthType::None, {-3, 0, 10});
+    const Ref<Health> target = Ally(0, 0);
+    dead->Death();
+    parked->Death();
+    PrefabsManager::Destroy(parked->object);
+    const struct {
+        Ref<Health> master;
+        int summons;
+        const char* error;
+    } cases[] = {{dead, 1, ""}, {parked, 0, "has left the battle"}, {sideless, 0, "has no side"}};
+    for (const auto& c : cases) {
+        errors.clear();
+        Apply(c.master, summon, target);
+        const auto summons = Scenes::FindAll<SummonedUnit>();
+        ASSERT_THAT(summons, SizeIs(c.summons)) << c.error;
+        if (c.summons == 0) {
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(c.error)));
+        }
+        for (const Ref<SummonedUnit>& each : summons) EXPECT_EQ(each->health->HealthType, HealthType::Enemy);
+        EXPECT_EQ(CountOf(target->effectReceiver->GetAllEffects()), c.summons) << c.error;
+        RunFor(2.5f);
+        EXPECT_THAT(Scenes::FindAll<SummonedUnit>(), IsEmpty()) << "dismissed when the effect ends";
+    }
+}
+
 TEST_F(EffectsTest, SummonsAppearAtTheSpawnPointsRegisteredForTheSpell) {
     const int summon = Rows(fmt::format("{{Type: Summon, Value: 3, Duration: 2, SpawnObjectID: {}}}", SummonId));
     Spawn(
@@ -316,20 +343,25 @@ TEST_F(EffectsTest, AnOrderGivenToALyingUnitWaitsUntilItIsUp) {
     EXPECT_LT(walker->transform->Position().z, 23);
 }
 
-TEST_F(EffectsTest, ACastThatMustStandOutlastsAKnockDown) {
+TEST_F(EffectsTest, TheCastLimitRunsOnWhileTheCasterLiesDown) {
     const int quake = Rows("{Type: Earthquake}");
     const int guard =
         Rows("{Type: Shield, Value: 5}", ", NeedStopToUse: true, SpellViewData: {AnimationName: SkillCast}");
     const Ref<Health> caster = Place("MeleeEnemy", {0, 0, 25});
     ASSERT_TRUE(Cast(caster, guard));
     Apply(caster, quake, caster);
-    RunFor(3);
-    EXPECT_EQ(caster->shield->CurrentShieldCapacity(), 0);
-    RunFor(1.3f);
+    RunFor(4.3f);
+    ASSERT_TRUE(caster->spellCaster->CurrentSpellCast());
     Apply(caster, quake, caster);
-    EXPECT_TRUE(RunUntil([&] { return !caster->spellCaster->CurrentSpellCast(); }));
-    EXPECT_EQ(caster->shield->CurrentShieldCapacity(), 5);
+    RunFor(0.6f);
+    EXPECT_TRUE(caster->spellCaster->CurrentSpellCast());
     EXPECT_THAT(errors, IsEmpty());
+
+    RunFor(0.2f);
+    EXPECT_FALSE(caster->spellCaster->CurrentSpellCast());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Something wrong:")));
+    RunFor(6);
+    EXPECT_EQ(caster->shield->CurrentShieldCapacity(), 0) << "never released";
 }
 
 TEST_F(EffectsTest, TheTestComponentAppliesItsSpellWithoutASource) {

@@ -6,7 +6,6 @@
 #include "battle/spells/casting/strategies/SpellCasterZone.h"
 #include "battle/spells/effects/EffectReceiver.h"
 #include "battle/spells/effects/EffectsManager.h"
-#include "battle/spells/effects/types/FallEffectTemp.h"
 #include "battle/spells/records/SpellDataExtensions.h"
 #include "battle/spells/views/SpellViews.h"
 #include "battle/spells/zones/SpellZone.h"
@@ -169,7 +168,7 @@ bool SpellCaster::Deliver(int spellId, const SpellData& spell, const SourceData&
     if (!target || !SpellCasterBase::For(spell.AttackType)->CastSpell({spellId, spell, sourceData, *target, *this})) {
         return false;
     }
-    if (spell.SpellViewData.DirectedProjectile) ShowDirectedProjectiles(spell, *target);
+    if (spell.SpellViewData.DirectedProjectile && target->IsList()) ShowDirectedProjectiles(spell, *target);
     return true;
 }
 
@@ -278,9 +277,8 @@ void SpellCaster::ReleaseCurrentCast() {
 
 void SpellCaster::UpdateCurrentCast() {
     SpellCast& cast = *currentSpellCast;
-    // A fall outlasts most of the limit, and a cast that waits for its caster to stand again is not stuck.
-    const auto fall = casterHealth->object->Get<FallEffectTemp>();
-    if (!fall || !fall->IsActiveNow()) cast.CurrentCastDuration += Time::Delta();
+    // Also while the caster lies knocked down: a fall that outlasts the limit costs the cast.
+    cast.CurrentCastDuration += Time::Delta();
     const Ref<Health> target = cast.FirstTarget().health;
     if (target && !cast.Spell.SpellViewData.IgnoreLookAtTarget) {
         TurnTowards(*casterHealth->transform, target->transform->Position());

@@ -22,6 +22,10 @@ SpellTarget::SpellTarget(std::vector<TargetPair> candidates) : targets(std::move
     for (const TargetPair& target : targets) target.health->OnDeath.Add(this, &SpellTarget::OnTargetDeath);
 }
 
+SpellTarget::SpellTarget(TargetPair mainTarget) : SpellTarget(std::vector{mainTarget}) {
+    isList = false;
+}
+
 SpellTarget::SpellTarget(Ref<Health> mainTarget) : SpellTarget(PairOf(mainTarget)) {}
 
 SpellTarget::~SpellTarget() {
