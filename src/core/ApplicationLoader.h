@@ -12,7 +12,7 @@ class ISaveStore;
 /// passes: at once when asked or when the player leaves, and spread over frames every five minutes of game time.
 class ApplicationLoader : public Component {
 public:
-    /// A save of any other version is wiped.
+    /// A save of any other version is set aside, and the game starts afresh.
     static constexpr int SaveVersion = 2;
 
     /// Every persisting feature stores its record when this is raised.
@@ -24,7 +24,7 @@ public:
 
     static void SetSaveStore(std::unique_ptr<ISaveStore> store);
 
-    /// Runs before any scene exists: wipes the save and the preferences unless they are of this version.
+    /// Runs before any scene exists: sets the save aside and wipes the preferences unless they are of this version.
     static void CheckSave();
     /// The immediate pass: raises `SaveEvent` and writes the main file.
     static void CallSaveEvent();

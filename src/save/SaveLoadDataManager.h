@@ -58,7 +58,7 @@ public:
 
     static bool Contains(std::string_view key);
     static void RemoveKey(std::string_view key);
-    /// Empties the store and deletes its files.
+    /// Empties the store. The game's back end renames its files aside, as it does damaged ones, and deletes nothing.
     static void ClearAll();
     /// Writes the file, and unless `isQuitSave` its backup too.
     static void SaveAll(bool isQuitSave);

@@ -12,6 +12,8 @@ namespace brimhold {
 namespace {
 
 using Store = SaveLoadDataManager;
+using BackEnd = FileSaveLoadDataManagerOneDataWithBackup;
+using SaveLoss = BackEnd::SaveLoss;
 using Text = std::optional<std::string>;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -97,22 +99,31 @@ TEST_F(SaveFileTest, TheBackupIsUsedOnlyWhenItIsBetter) {
         Text main, backup;
         const char* mark;
         std::vector<std::string> reports;
+        SaveLoss loss;
     } cases[] = {
-        {{}, {}, "", {}},
-        {SaveText("main"), SaveText("backup"), "main", {}},
-        {{}, SaveText("backup", false), "backup", {}},
-        {SaveText("main", false), {}, "main", {"LoadBackupSave"}},
-        {SaveText("main", false), SaveText("backup"), "backup", {"LoadBackupSave"}},
-        {SaveText("main", false), SaveText("backup", false), "main", {"LoadBackupSave"}},
-        {SaveText("main", false), "garbage", "main", {"LoadBackupSave", "LoadSaveErrorBackupEmpty"}},
-        {"", SaveText("backup"), "backup", {"LoadBackupSave"}},
-        {"garbage", SaveText("backup", false), "backup", {"LoadSaveErrorEmpty", "LoadBackupSave"}},
+        {{}, {}, "", {}, SaveLoss::None},
+        {SaveText("main"), SaveText("backup"), "main", {}, SaveLoss::None},
+        {{}, SaveText("backup", false), "backup", {}, SaveLoss::SinceBackup},
+        {SaveText("main", false), {}, "main", {"LoadBackupSave"}, SaveLoss::None},
+        {SaveText("main", false), SaveText("backup"), "backup", {"LoadBackupSave"}, SaveLoss::SinceBackup},
+        {SaveText("main", false), SaveText("backup", false), "main", {"LoadBackupSave"}, SaveLoss::None},
+        {SaveText("main", false), "garbage", "main", {"LoadBackupSave", "LoadSaveErrorBackupEmpty"}, SaveLoss::None},
+        {"", SaveText("backup"), "backup", {"LoadBackupSave"}, SaveLoss::SinceBackup},
+        {"garbage",
+         SaveText("backup", false),
+         "backup",
+         {"LoadSaveErrorEmpty", "LoadBackupSave"},
+         SaveLoss::SinceBackup},
+        {"", {}, "", {"LoadBackupSave"}, SaveLoss::All},
+        {"garbage", "", "", {"LoadSaveErrorEmpty", "LoadBackupSave"}, SaveLoss::All},
+        {{}, "{}", "", {"LoadSaveErrorBackupEmpty"}, SaveLoss::All},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.main.value_or("no main") + " / " + c.backup.value_or("no backup"));
         LaunchWith(c.main, c.backup);
         EXPECT_EQ(Store::Load("Mark"), c.mark);
         EXPECT_THAT(Reports(), ElementsAreArray(c.reports));
+        EXPECT_EQ(BackEnd::Loss(), c.loss);
     }
 }
 
@@ -151,15 +162,19 @@ TEST_F(SaveFileTest, AnUnreadableFileIsReportedAndKept) {
     EXPECT_TRUE(is_directory(Aside(main)));
 }
 
-TEST_F(SaveFileTest, ASaveOfAnotherVersionIsWipedWithThePreferences) {
-    LaunchWith(SaveText("old", true, 1), SaveText("old", true, 1));
+TEST_F(SaveFileTest, ASaveOfAnotherVersionIsSetAsideAndThePreferencesWiped) {
+    LaunchWith(SaveText("old", true, 1), SaveText("older", true, 1));
     EXPECT_TRUE(ApplicationLoader::IsFirstLaunch());
     EXPECT_FALSE(Store::Contains("Mark"));
-    EXPECT_FALSE(Files::Exists(main) || Files::Exists(backup) || Files::Exists(Aside(main)));
+    EXPECT_EQ(BackEnd::Loss(), SaveLoss::All);
+    EXPECT_FALSE(Files::Exists(main) || Files::Exists(backup));
+    EXPECT_EQ(Files::Read(Aside(main)), SaveText("old", true, 1));
+    EXPECT_EQ(Files::Read(Aside(backup)), SaveText("older", true, 1));
 
     Preferences::SetInt("Old", 1);
     Restart();
     EXPECT_FALSE(Preferences::Has("Old"));
+    EXPECT_EQ(Files::Read(Aside(main)), SaveText("old", true, 1));
 }
 
 TEST_F(SaveFileTest, AFullDiskLeavesBothFilesAsTheyWere) {

@@ -9,6 +9,12 @@ namespace {
 
 using BackEnd = FileSaveLoadDataManagerOneDataWithBackup;
 using Condition = SaveFile::Condition;
+using SaveLoss = BackEnd::SaveLoss;
+
+struct State {
+    SaveLoss loss = SaveLoss::None;
+};
+PerRun<State> state;
 
 void Report(std::string_view code, std::string_view detail = {}) {
     Log::Error("{}{}{}", code, detail.empty() ? "" : " ", detail);
@@ -21,6 +27,10 @@ void ReportDamage(const SaveFile& file, Condition condition, const std::string& 
 }
 
 }  // namespace
+
+BackEnd::SaveLoss BackEnd::Loss() {
+    return state->loss;
+}
 
 void BackEnd::Save(std::string_view mainKey, std::string_view key, std::string data) {
     Group(mainKey)[std::string(key)] = std::move(data);
@@ -57,7 +67,14 @@ SaveEntries BackEnd::LoadAllSaves() {
     }
     ReportDamage(backupFile, backup.condition, "LoadSaveErrorBackup");
     const bool backupIsBetter = ValidateSave(backup.entries) || main.entries.empty();
-    return std::move(backupIsBetter ? backup.entries : main.entries);
+    SaveEntries& loaded = backupIsBetter ? backup.entries : main.entries;
+    if (loaded.empty()) {
+        const bool foundFiles = main.condition != Condition::Missing || backup.condition != Condition::Missing;
+        state->loss = foundFiles ? SaveLoss::All : SaveLoss::None;
+    } else if (backupIsBetter) {
+        state->loss = SaveLoss::SinceBackup;
+    }
+    return std::move(loaded);
 }
 
 void BackEnd::WriteAllSaves(bool isQuitSave) {
@@ -72,11 +89,10 @@ void BackEnd::DeleteAllSaves() {
     // Loading is what finds a damaged file.
     AllSaves();
     mainKeySaves.clear();
-    for (SaveFile* file : {&mainFile, &backupFile}) {
-        if (const std::error_code error = file->Delete()) {
-            Log::Error("{} cannot be deleted: {}", file->Path().string(), error.message());
-        }
-    }
+    // What is cleared is a save of another version, which an older copy of the game could still read.
+    bool setAside = false;
+    for (SaveFile* file : {&mainFile, &backupFile}) setAside |= file->SetAside();
+    if (setAside) state->loss = SaveLoss::All;
 }
 
 SaveEntries& BackEnd::Group(std::string_view mainKey) {

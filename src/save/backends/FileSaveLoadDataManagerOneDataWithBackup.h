@@ -11,11 +11,23 @@ class FileSaveLoadDataManagerOneDataWithBackup final : public OneDataSaveLoadDat
 public:
     static constexpr const char* SAVE_TIME_KEY = "SaveTime";
 
+    /// What of the player's progress the files of this run could not give back.
+    enum class SaveLoss {
+        None,
+        /// The main file was of no use, so the game goes on from the older backup.
+        SinceBackup,
+        /// There were files, but none of them could be used.
+        All,
+    };
+
     /// Raised with a code, such as "SaveToPathError", for everything that goes wrong.
     static inline StaticEvent<std::string_view> OnSaveError;
 
     /// A save is complete when it holds the quest chain's record.
     static bool ValidateSave(const SaveEntries& saves) { return saves.contains("QuestManagerSave"); }
+
+    /// Known once the store has been read; a fresh install has lost nothing.
+    static SaveLoss Loss();
 
     using OneDataSaveLoadDataManager::Load;
     using OneDataSaveLoadDataManager::Save;

@@ -18,7 +18,7 @@ public:
     virtual std::string Load(std::string_view mainKey, std::string_view key) = 0;
     virtual void RemoveKey(std::string_view key) = 0;
     virtual void RemoveKey(std::string_view mainKey, std::string_view key) = 0;
-    /// Removes everything, what is on disk included.
+    /// Removes everything, also from disk, where a back end may keep its files aside instead of deleting them.
     virtual void ClearAll() = 0;
     /// Persists what was stored. A quit save is the quick kind, which leaves any backup alone.
     virtual void SaveAll(bool isQuitSave) = 0;

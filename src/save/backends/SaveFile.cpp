@@ -47,8 +47,13 @@ std::error_code SaveFile::Write(std::string_view text) {
     return error ? error : Files::WriteDurably(path, text);
 }
 
-std::error_code SaveFile::Delete() {
-    return isDamaged ? MoveAsideIfDamaged() : Files::Delete(path);
+bool SaveFile::SetAside() {
+    const bool existed = Files::Exists(path);
+    isDamaged = existed;
+    if (const std::error_code error = MoveAsideIfDamaged()) {
+        Log::Error("SaveFile.SetAside => {} cannot be moved aside: {}", path.string(), error.message());
+    }
+    return existed;
 }
 
 SaveFile::Contents SaveFile::Examine() const {

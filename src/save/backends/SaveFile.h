@@ -31,7 +31,8 @@ public:
 
     Contents Read();
     [[nodiscard]] std::error_code Write(std::string_view text);
-    [[nodiscard]] std::error_code Delete();
+    /// Renames the file aside as a damaged one is, if there is a file. Says whether there was.
+    bool SetAside();
 
 private:
     Contents Examine() const;
