@@ -79,6 +79,15 @@ TEST_F(ProgramsTest, WithoutASoundCardTheGameSaysSoInOneLine) {
     EXPECT_EQ(outcome.errors, "warning: There is no audio device, so the game is silent\n");
 }
 
+TEST_F(ProgramsTest, AWindowBelowTheSmallestSaysWhatOpenedInstead) {
+    const Outcome outcome = Shell(
+        "SDL_VIDEODRIVER=offscreen brimhold --data-dir data --size 100x200 & "
+        "until [ -e data/KVTSave.json ] || ! kill -0 $!; do sleep 0.05; done; kill $!; wait $!");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.errors,
+              "warning: Window.Open => 100x200 is below the smallest window, so it opened at 180x320\n");
+}
+
 TEST_F(ProgramsTest, PlaytestPrintsResultsAndSavesScreenshots) {
     const Outcome outcome =
         Shell("printf 'wait 0.1\\nshot a b.png\\nstate\\n' | playtest --scene Gallery --size 180x320 -");

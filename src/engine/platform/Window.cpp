@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -19,7 +20,6 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize SmallestWindow{180, 320};
 constexpr int IconSide = 128;
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -72,14 +72,36 @@ void OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
 }
 
+/// The part of the first display, where a centred window opens, that panels and docks leave free; empty if unknown.
+PixelSize UsableDisplaySize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+    return {usable.w, usable.h};
+}
+
+/// A title bar and a frame take room that the usable bounds still count as free.
+void FitFrameInto(SDL_Window* window, PixelSize usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (usable == PixelSize{} || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const PixelSize fitted = Window::FitSize(size, {usable.width - left - right, usable.height - top - bottom});
+    if (fitted == size) return;
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 }  // namespace
 
 struct Window::Native {
-    Native(const std::string& title, PixelSize size) {
+    Native(const std::string& title, PixelSize size, bool fitDisplay) {
         RequestContextFormat();
+        const PixelSize usable = fitDisplay ? UsableDisplaySize() : PixelSize{};
+        if (fitDisplay) size = FitSize(size, usable);
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                       size.height,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window && fitDisplay) FitFrameInto(window.get(), usable);
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
         if (!context) Fail("OpenGL ES 3.0 is not available");
     }
@@ -118,8 +140,14 @@ std::unique_ptr<Window> Window::Open(const std::string& title, PixelSize size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    auto native = std::make_unique<Native>(title, size);
-    SDL_SetWindowMinimumSize(native->window.get(), SmallestWindow.width, SmallestWindow.height);
+    auto native = std::make_unique<Native>(title, size, true);
+    SDL_SetWindowMinimumSize(native->window.get(), SmallestSize.width, SmallestSize.height);
+    if (size.width < SmallestSize.width || size.height < SmallestSize.height) {
+        PixelSize opened;
+        SDL_GetWindowSize(native->window.get(), &opened.width, &opened.height);
+        Log::Warning("Window.Open => {}x{} is below the smallest window, so it opened at {}x{}", size.width,
+                     size.height, opened.width, opened.height);
+    }
     SDL_GL_SetSwapInterval(1);
     native->OpenMotor();
     return std::unique_ptr<Window>(new Window(std::move(native)));
@@ -129,7 +157,20 @@ std::unique_ptr<Window> Window::OpenOffscreen(PixelSize size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody polls this window, so signals must keep their usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return std::unique_ptr<Window>(new Window(std::make_unique<Native>("", size)));
+    return std::unique_ptr<Window>(new Window(std::make_unique<Native>("", size, false)));
+}
+
+PixelSize Window::FitSize(PixelSize requested, PixelSize usable) {
+    PixelSize size = requested;
+    const bool holdsAnything = usable.width <= 0 || usable.height <= 0;
+    const bool hasShape = size.width > 0 && size.height > 0;
+    if (!holdsAnything && hasShape && (size.width > usable.width || size.height > usable.height)) {
+        // Integer cross-multiplication, so that the side that limits comes out exactly and the other rounds down.
+        const bool widthLimits = std::int64_t(size.width) * usable.height >= std::int64_t(size.height) * usable.width;
+        size = widthLimits ? PixelSize{usable.width, int(std::int64_t(size.height) * usable.width / size.width)}
+                           : PixelSize{int(std::int64_t(size.width) * usable.height / size.height), usable.height};
+    }
+    return {std::max(size.width, SmallestSize.width), std::max(size.height, SmallestSize.height)};
 }
 
 PixelSize Window::Size() const {

@@ -12,8 +12,14 @@ namespace engine {
 /// included, should end before the window does.
 class Window {
 public:
-    /// A window on the player's display. Throws one clear line when there is no display or no OpenGL ES.
+    static constexpr PixelSize SmallestSize{180, 320};
+
+    /// A window on the player's display, inside the part of it that panels leave free. A size below the smallest says
+    /// on standard error what opened instead. Throws one clear line when there is no display or no OpenGL ES.
     static std::unique_ptr<Window> Open(const std::string& title, PixelSize size);
+    /// The size to open at: `requested`, shrunk to its shape's largest within `usable` and then grown to
+    /// `SmallestSize` side by side. An empty `usable` holds anything.
+    static PixelSize FitSize(PixelSize requested, PixelSize usable);
     /// A window that needs no display, for screenshots, tests and benchmarks.
     static std::unique_ptr<Window> OpenOffscreen(PixelSize size);
     ~Window();
