@@ -8,6 +8,7 @@
 #include "core/Prelude.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FailureBox.h"
 
 namespace brimhold {
 namespace {
@@ -78,6 +79,11 @@ int CommandLine::Run(int argumentCount, char** arguments, const std::function<vo
 int CommandLine::Fail(std::string reason, int exitCode) const {
     std::ranges::replace(reason, '\n', ' ');
     fmt::print(stderr, "{}: {}\n", parser->get_name(), reason);
+    // A mistake in the options comes from someone who typed them, and who reads standard error.
+    if (!boxTitle.empty() && exitCode == FailureExitCode) {
+        std::fflush(stderr);
+        FailureBox::Show(boxTitle, fmt::format("The game has to close: {}.", reason));
+    }
     return exitCode;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/LaunchOptions.h"
 
@@ -22,6 +23,9 @@ public:
 
     /// Adds the seed, the clock and the script, which only a scripted run has.
     void AddScriptOptions(std::string& script);
+    /// Also shows why the program failed in a message box with this title, for a player who started it from the
+    /// desktop.
+    void ShowFailuresInABox(std::string title) { boxTitle = std::move(title); }
 
     /// Parses the arguments and, unless they ask for help or the version, calls `program`. Returns the exit code.
     int Run(int argumentCount, char** arguments, const std::function<void()>& program);
@@ -31,6 +35,8 @@ private:
 
     std::unique_ptr<CLI::App> parser;
     LaunchOptions& options;
+    /// Empty for no box.
+    std::string boxTitle;
 };
 
 }  // namespace brimhold
