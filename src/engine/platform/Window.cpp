@@ -72,23 +72,27 @@ void OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
 }
 
-/// The part of the first display, where a centred window opens, that panels and docks leave free; empty if unknown.
-PixelSize UsableDisplaySize() {
+/// The part of the first display that panels and docks leave free; empty if unknown.
+PixelRect UsableDisplayArea() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
-    return {usable.w, usable.h};
+    return {usable.x, usable.y, usable.w, usable.h};
 }
 
-/// A title bar and a frame take room that the usable bounds still count as free.
-void FitFrameInto(SDL_Window* window, PixelSize usable) {
+/// Fits the window, with the frame around it, into `usable` and centres it there. A centred position of SDL's own
+/// would centre it on the whole display, half under a panel.
+void PlaceInside(SDL_Window* window, PixelRect usable) {
+    if (usable.Size() == PixelSize{}) return;
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (usable == PixelSize{} || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    // The frame is known only once the window manager has put one on, if ever.
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const PixelSize inner{usable.width - left - right, usable.height - top - bottom};
     PixelSize size;
     SDL_GetWindowSize(window, &size.width, &size.height);
-    const PixelSize fitted = Window::FitSize(size, {usable.width - left - right, usable.height - top - bottom});
-    if (fitted == size) return;
-    SDL_SetWindowSize(window, fitted.width, fitted.height);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const PixelSize fitted = Window::FitSize(size, inner);
+    if (fitted != size) SDL_SetWindowSize(window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window, usable.x + left + std::max(0, inner.width - fitted.width) / 2,
+                          usable.y + top + std::max(0, inner.height - fitted.height) / 2);
 }
 
 }  // namespace
@@ -96,12 +100,12 @@ void FitFrameInto(SDL_Window* window, PixelSize usable) {
 struct Window::Native {
     Native(const std::string& title, PixelSize size, bool fitDisplay) {
         RequestContextFormat();
-        const PixelSize usable = fitDisplay ? UsableDisplaySize() : PixelSize{};
-        if (fitDisplay) size = FitSize(size, usable);
+        const PixelRect usable = fitDisplay ? UsableDisplayArea() : PixelRect{};
+        if (fitDisplay) size = FitSize(size, usable.Size());
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                       size.height,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window && fitDisplay) FitFrameInto(window.get(), usable);
+        if (window) PlaceInside(window.get(), usable);
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
         if (!context) Fail("OpenGL ES 3.0 is not available");
     }
