@@ -1,5 +1,6 @@
 #include "battle/flow/cards/CardsManager.h"
 #include "battle/flow/levels/GameManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/results/BattleRewards.h"
 #include "menus/results/RewardItem.h"
@@ -57,6 +58,17 @@ TEST_F(ResultsTest, ADefeatPaysOnceAndRevealsNothing) {
     Step();
     Tap("Result/Continue");
     EXPECT_THAT(Shown(), ElementsAre(WindowType::BattleWindow));
+}
+
+TEST_F(ResultsTest, ACellTakesTheStyleOfItsResourceOrElseKeepsItsOwn) {
+    const Color own = The<Image>("Reward2/Inner")->color;
+    FinishLevel(0, false, 10);
+    EXPECT_EQ(The<Image>("Reward2/Inner")->color, Color::FromBytes(0x10, 0x20, 0x30)) << "gems";
+    EXPECT_EQ(The<Image>("Reward1/Inner")->color, own) << "gold";
+    WindowManager::CloseWindow(WindowType::VictoryDefeatWindow);
+
+    FinishLevel(0, false, 0);
+    EXPECT_EQ(The<Image>("Reward2/Inner")->color, own) << "a building's resource where the gems were";
 }
 
 TEST_F(ResultsTest, EachKindOfSpecialRewardIsGrantedAndRevealed) {

@@ -8,6 +8,7 @@ namespace brimhold {
 MenuTest::MenuTest() {
     AddEntities(R"(
 CardsManagerData: {DefaultBuildings: [304, 310]}
+WindowsViewDataManager: {ResourceTypeStyleDatas: [{Resources: [1016], Back: "#102030", Light: Red, Border: Red, Glow: Red}]}
 25: {Type: Resource, Name: Gold, Sprite: Resources/Gold}
 1016: {Type: Resource, Name: Gems, Sprite: Resources/Gem}
 501: {Type: Ability, Name: Jab, AbilityComponentData: {MaxLevel: 3}}

@@ -28,7 +28,8 @@ PrefabsManagerData: {Prefabs: ["@Widgets/FlyIcon"]}
 )");
 }
 
-void ShopTest::Launch(const std::string& shop) {
+void ShopTest::Launch(const std::string& shop, const std::string& window) {
+    shopWindow = window;
     AddEntities("ShopWindowDataManager:\n" + shop);
     ShowWindows();
 }
@@ -46,7 +47,10 @@ void ShopTest::ShowWindows() {
 /ShopButton: {from: Shop/MenuButton, RectTransform: {anchor: TopLeft}}
 /Offers: {from: Offers/Panel}
 /Offer: {from: Windows/ShopOffer}
-/Shop: {from: Windows/Shop}
+/Shop:
+  from: Windows/Shop
+)" + shopWindow +
+         R"(
 /Strip: {from: Widgets/ResourceStrip}
 /Confirm: {from: Windows/Confirm}
 /Transfer: {from: Windows/TransferToShop}

@@ -15,8 +15,8 @@ protected:
 
     ShopTest();
 
-    /// `shop` is the body of the `ShopWindowDataManager`.
-    void Launch(const std::string& shop);
+    /// `shop` is the body of the `ShopWindowDataManager`, and `window` what the shop window's template is changed by.
+    void Launch(const std::string& shop, const std::string& window = "");
     void Restart() override;
 
     /// Completes the current quest and moves on.
@@ -28,6 +28,9 @@ protected:
     static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
     static bool IsOn(std::string_view path) { return Scenes::FindObject(path, Include::Inactive)->IsActive(); }
     static bool CanTap(std::string_view path);
+
+    /// What the shop window's template is changed by, from the next launch or restart on.
+    std::string shopWindow;
 
 private:
     void ShowWindows();

@@ -15,9 +15,14 @@ void RewardItem::UpdateItem(int id, int count) {
     UpdateColors();
 }
 
+void RewardItem::OnCreate() {
+    ownStyle = {
+        .Back = bgImage->color, .Light = lightImage->color, .Border = borderImage->color, .Glow = glowImage->color};
+}
+
 void RewardItem::UpdateColors() {
     const ResourceTypeStyleData* const found = WindowViewManager::FindResourceTypeStyle(currId);
-    const ResourceTypeStyleData style = found ? *found : ResourceTypeStyleData();
+    const ResourceTypeStyleData& style = found ? *found : ownStyle;
     bgImage->color = style.Back;
     lightImage->color = style.Light;
     borderImage->color = style.Border;

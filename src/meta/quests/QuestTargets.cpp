@@ -66,11 +66,15 @@ void QuestTargets::RemoveQuestTarget(Ref<QuestTarget> questTarget) {
 QuestTargets::Targets QuestTargets::GetQuestTargets(const QuestData& quest) const {
     const QuestEvents& search = QuestManager::GetEventsForSearch(quest);
     if (const GroupFunctions* group = questTargetFunctions.Find(search.FirstName)) {
-        if (group->building.empty()) return {};
-        return {FindBuilding(group->building, search.UniqueName)};
+        const Ref<QuestTarget> building =
+            group->building.empty() ? Ref<QuestTarget>() : FindBuilding(group->building, search.UniqueName);
+        if (!building) return {};
+        return {building};
     }
 
     Targets targets = questTargets.ValueOr(search.FirstName);
+    // A target whose object went without unregistering counts for nothing.
+    std::erase_if(targets, [](Ref<QuestTarget> t) { return !t; });
     const std::string& key = search.UniqueName.empty() ? search.SecondName : search.UniqueName;
     if (key == QuestEvents::AnyMember) return targets;
     std::erase_if(targets, [&](Ref<QuestTarget> t) { return t->SecondName != key && t->UniqueName != key; });

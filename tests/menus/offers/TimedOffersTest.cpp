@@ -82,6 +82,17 @@ TEST_F(TimedOffersTest, TheShopsPackIsCheaperUntilItIsBoughtAndTheConfirmedPrice
     EXPECT_EQ(Stock::GetCount(Gem), 600);
 }
 
+TEST_F(TimedOffersTest, AnOfferThatTakesNothingOffStrikesOutNoPrice) {
+    Offer("A: {ShowAfterQuestId: 11, ShowTime: 60, ShowCount: 1}");
+    QuestManager::CompleteQuest();
+    RunFor(0.8f);
+    ASSERT_TRUE(IsWindowOpen());
+    EXPECT_FALSE(IsOn("Tag/OldPrice"));
+    OpenShop();
+    EXPECT_FALSE(IsOn("A/OldPrice"));
+    EXPECT_EQ(TextOf("A/Buy/Label"), "250");
+}
+
 TEST_F(TimedOffersTest, ARefusedPurchaseLeavesTheOfferRunning) {
     Offer(a);
     CompleteQuest();

@@ -115,5 +115,48 @@ TEST_F(ShopWindowTest, TheButtonComesWithItsQuestAndIsMarkedForGiftsAndOnceForEa
     EXPECT_FALSE(IsOn("ShopButton/Badge"));
 }
 
+class ShopWindowLayoutTest : public ShopTest {};
+
+TEST_F(ShopWindowLayoutTest, PagesWithoutATabAreLeftOutAndAShopWithoutPagesOpensEmpty) {
+    const struct {
+        const char* window;
+        const char* error;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {"  /Content/Tabs/Supplies: {active: false}", "3 pages but only 2 tabs", {"Market", "Packs"}},
+        {"  /Content/Tabs: {active: false}", "3 pages but only 0 tabs", {}},
+        {"  /Content/Shelves: {active: false}", "the shop has no page", {}},
+    };
+    shopWindow = cases[0].window;
+    Launch(R"(
+  ShopWindowDatas:
+    - TabDatas: [{TabType: Trophy, TabItemDatas: [{Type: Cost, Id: 18, Cost: {25: 1}}]}]
+    - TabDatas: [{TabType: CoinPacks, TabItemDatas: [{Type: Cost, Id: 25, Cost: {1016: 1}}]}]
+    - TabDatas: [{TabType: GemPacks, TabItemDatas: [{Type: Cost, Id: 1016, Cost: {25: 1}}]}]
+)",
+           shopWindow);
+    for (const auto& c : cases) {
+        if (c.window != shopWindow) {
+            shopWindow = c.window;
+            Restart();
+        }
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(c.error))) << c.window;
+        errors.clear();
+        std::vector<std::string> built;
+        for (const auto& page : Scenes::FindAll<ShopWindowMainContent>()) {
+            if (page->ContainsTabType(Trophy) || page->ContainsTabType(CoinPacks)) built.push_back(page->object->name);
+        }
+        EXPECT_EQ(built, c.pages) << c.window;
+
+        ShopWindowManager::OpenShop(GemPacks);
+        RunFor(0.3f);
+        EXPECT_EQ(ShopWindowManager::IsContainsShopCurrentTabById(Gem), false) << c.window;
+        if (!c.pages.empty()) {
+            EXPECT_TRUE(The<ShowableComponent>("Market")->IsShow()) << c.window;
+        }
+        Press("Shop/Close");
+    }
+}
+
 }  // namespace
 }  // namespace brimhold

@@ -125,6 +125,16 @@ TEST_F(QuestChainTest, AQuestWhoseTargetsAreAllSpentCompletesShortOfItsGoal) {
     EXPECT_TRUE(QuestManager::IsCompleteQuest(101));
 }
 
+TEST_F(QuestChainTest, AnUpgradeQuestPointsAtItsBuildingOnlyWhileOneStands) {
+    Chain({Goal(9, "QuestEvents: {FirstName: PlayerUpgrade, SecondName: 1, EventName: Upgrade}")});
+    EXPECT_THAT(QuestManager::GetCurrentQuestTargets(), IsEmpty());
+
+    const Ref<Health> building = Enemy(306, "QuestTarget: {FirstName: Building, SecondName: 36}");
+    EXPECT_THAT(QuestManager::GetCurrentQuestTargets(), ElementsAre(building->object->Get<QuestTarget>()));
+    DestroyNow(building->object);
+    EXPECT_THAT(QuestManager::GetCurrentQuestTargets(), IsEmpty());
+}
+
 TEST_F(QuestChainTest, AnAutomaticQuestReadsALiveValueWhereACountingOneAddsUp) {
     const std::string automatic = "AutoComplete: true, ";
     Chain({Goal(100, CollectGold), Goal(200, automatic + CollectGold),

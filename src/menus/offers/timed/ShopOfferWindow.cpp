@@ -73,6 +73,7 @@ void ShopOfferWindow::ShowPrice() {
     if (!hasCost) return;
     costText->text = std::to_string(GetDiscountCost());
     oldCostText->text = TextFormater::CountTextToThousand(data->Cost.Count);
+    oldCostText->transform->Parent()->object->SetActive(ShopAmounts::ClampDiscount(offerData->DiscountPercent) != 0);
     costImage->sprite = oldCostImage->sprite = SpriteManager::GetEntitySprite(data->Cost.ResourceType);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/shop/items/ShopWindowItemBigCost.h"
 
 #include "menus/offers/timed/ShopOfferWindowManager.h"
+#include "menus/shop/ShopAmounts.h"
 #include "menus/shop/ShopOrder.h"
 #include "services/SpriteManager.h"
 #include "ui/text/TextFormater.h"
@@ -26,15 +27,20 @@ void ShopWindowItemBigCost::OnPurchaseButtonClick() {
 void ShopWindowItemBigCost::UpdateItem() {
     scaleCount = data->CurrentScale();
     UpdatePack();
-    oldPrice->SetActive(ShopOfferWindowManager::HasOffer(data->ProductId));
+    // An offer that takes nothing off has no old price to strike out.
+    oldPrice->SetActive(OfferDiscount() != 0);
     priceText->text = std::to_string(GetDiscountCost());
     ShopWindowItemBase::UpdateItem();
 }
 
 int ShopWindowItemBigCost::GetDiscountCost() const {
-    if (!ShopOfferWindowManager::HasOffer(data->ProductId)) return data->Cost.Count;
+    return data->DiscountedPrice(OfferDiscount());
+}
+
+int ShopWindowItemBigCost::OfferDiscount() const {
+    if (!ShopOfferWindowManager::HasOffer(data->ProductId)) return 0;
     const ShopOfferWindowData* offer = ShopOfferWindowManager::GetOfferData(data->ProductId);
-    return data->DiscountedPrice(offer ? offer->DiscountPercent : 0);
+    return offer ? ShopAmounts::ClampDiscount(offer->DiscountPercent) : 0;
 }
 
 void ShopWindowItemBigCost::UpdateBigStyle(const BigItemStyle& style) {

@@ -14,6 +14,8 @@ public:
     int GetDiscountCost() const;
 
 private:
+    /// The percent that a running offer takes off, 0 without one.
+    int OfferDiscount() const;
     void UpdatePack() { pack.ShowContents(*data, scaleCount); }
     void UpdateBigStyle(const BigItemStyle& style);
 

@@ -10,8 +10,12 @@ ENGINE_REGISTER(ShopWindowTabs)
 void ShopWindowTabs::Init() {
     tabs = object->GetAllInChildren<ShopWindowTab>();
     contents = object->GetAllInChildren<ShopWindowMainContent>();
-    if (contents.empty() || tabs.size() < contents.size()) {
-        throw std::runtime_error("The shop needs a page, and a tab for each page");
+    if (contents.empty()) Log::Error("ShopWindowTabs.Init => the shop has no page");
+    if (tabs.size() < contents.size()) {
+        // A page without a tab could never be reached, so it is not built either.
+        Log::Error("ShopWindowTabs.Init => {} pages but only {} tabs", contents.size(), tabs.size());
+        for (size_t index = tabs.size(); index < contents.size(); ++index) contents[index]->object->SetActive(false);
+        contents.resize(tabs.size());
     }
     for (int index = 0; index < CountOf(contents); ++index) {
         tabs[index]->Init([this](int tabId) { OnTabButtonClick(tabId); }, index);
@@ -25,11 +29,13 @@ void ShopWindowTabs::UpdateTab() {
 }
 
 void ShopWindowTabs::UpdateContents() {
+    if (contents.empty()) return;
     for (const Ref<ShopWindowMainContent>& page : contents) page->UpdateItems();
-    contents.at(currentTabId)->UpdateContentSize();
+    contents[currentTabId]->UpdateContentSize();
 }
 
 void ShopWindowTabs::OpenCurrentTab() {
+    if (contents.empty()) return;
     // The page of an earlier visit is hidden already, and its tab may have gained a mark since.
     if (contents.at(currentTabId)->IsShow()) HidePage(currentTabId);
     currentTabId = ShowablePage(0);
@@ -37,6 +43,7 @@ void ShopWindowTabs::OpenCurrentTab() {
 }
 
 void ShopWindowTabs::OpenCurrentTab(ShopWindowTabType tabType) {
+    if (contents.empty()) return;
     if (const int page = ShowablePage(PageOf(tabType)); page != currentTabId) {
         currentTabId = page;
         Cleanup();
@@ -46,8 +53,8 @@ void ShopWindowTabs::OpenCurrentTab(ShopWindowTabType tabType) {
 }
 
 void ShopWindowTabs::OnTabButtonClick(int tabId) {
-    const Ref<ShopWindowMainContent> page = contents.at(tabId);
-    if (!page->CanShowContent()) return;
+    if (tabId < 0 || tabId >= CountOf(contents) || !contents[tabId]->CanShowContent()) return;
+    const Ref<ShopWindowMainContent> page = contents[tabId];
     HidePage(currentTabId);
     page->UpdateContentSize();
     page->Show();
@@ -64,7 +71,7 @@ void ShopWindowTabs::Cleanup() {
 }
 
 bool ShopWindowTabs::IsActiveTabType(ShopWindowTabType tabType) const {
-    return contents.at(PageOf(tabType))->IsActiveTabType(tabType);
+    return !contents.empty() && contents[PageOf(tabType)]->IsActiveTabType(tabType);
 }
 
 void ShopWindowTabs::ShowNew(ShopWindowTabType tabType) {
@@ -81,7 +88,7 @@ int ShopWindowTabs::PageOf(ShopWindowTabType tabType) const {
 }
 
 int ShopWindowTabs::ShowablePage(int wanted) const {
-    if (contents.at(wanted)->CanShowContent()) return wanted;
+    if (contents[wanted]->CanShowContent()) return wanted;
     for (int index = 0; index < CountOf(contents); ++index) {
         if (contents[index]->CanShowContent()) return index;
     }
