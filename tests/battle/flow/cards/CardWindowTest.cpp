@@ -92,6 +92,26 @@ TEST_F(CardWindow, ABuildingsCardRaisesItOnce) {
     EXPECT_EQ(InGameCardsManager::MainLevels(), 0);
 }
 
+TEST_F(CardWindow, CardsPopInClearOfTheSubtitle) {
+    const Ref<InGameBuilding> tower = Build(Tower);
+    const Ref<Text> subtitle = Window().transform->Find("Content/Subtitle")->object->Get<Text>();
+    const auto coveredAtSomeFrame = [&] {
+        for (float seconds = 0; seconds < 0.7f; seconds += FrameSeconds) {
+            Step();
+            const Rect words = subtitle->Rectangle().WorldBox(subtitle->Extent());
+            for (const Ref<OneOfThreeCardItem>& card : Window().CardItems()) {
+                if (card->object->IsActive() && RectTransform::Of(*card).WorldRect().Overlaps(words)) return true;
+            }
+        }
+        return false;
+    };
+    Window().OpenWindowData(tower, {Offer(tower, HasteCard), Offer(tower, ChargesCard, Shot), Offer(tower, HasteCard)});
+    EXPECT_FALSE(coveredAtSomeFrame()) << "a building's skills";
+    DeclineCards();
+    InGameManager::OnMainGetLevel();
+    EXPECT_FALSE(coveredAtSomeFrame()) << "a main draw";
+}
+
 TEST_F(CardWindow, TheEndOfTheBattleDropsAPendingPick) {
     const Ref<InGameBuilding> tower = Build(Tower);
     Open(tower, {Offer(tower, HasteCard)});
