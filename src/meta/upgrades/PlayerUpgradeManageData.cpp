@@ -34,7 +34,9 @@ std::optional<Cost> PlayerUpgradeAdditionalResourceData::GetCost(int level) cons
 
 PlayerUpgradeValueData::Level PlayerUpgradeValueData::GetData(int level) const {
     Level total;
+    // A range that starts beyond the cap, or before the one above it, holds no levels rather than fewer than none.
     const auto addLevels = [&](int count, float valueByLevel, int costByLevel) {
+        count = std::max(count, 0);
         total.value += static_cast<float>(count) * valueByLevel;
         total.price = SaturatingAdd(total.price, SaturatingMultiply(count, costByLevel));
     };

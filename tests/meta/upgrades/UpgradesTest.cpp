@@ -101,6 +101,13 @@ TEST_F(UpgradesTest, AHugePriceSaturatesAndABrokenSecondPriceIsLeftOut) {
     EXPECT_EQ(data.GetData(1, 100'000'000).price.ToDictionary(), (Price{{7, std::numeric_limits<int>::max()}}));
 }
 
+TEST_F(UpgradesTest, ARangeThatStartsBeyondTheCapAddsNothing) {
+    PlayerUpgradeManageData data = Data();
+    data.CharacteristicsData[0].MaxLevel = 3;
+    EXPECT_EQ(data.GetData(1, 7).value, 50);
+    EXPECT_EQ(data.GetData(1, 7).price.ToDictionary(), (Price{{7, 500}}));
+}
+
 TEST_F(UpgradesTest, BoughtLevelsReachTheirHolderAtOnceAndAfterARestart) {
     const auto spawnWall = [&] {
         const Ref<SceneObject> wall = Spawn("IDComponent: {ID: 300}\nCharacteristics:\nPlayerUpgrades:");
