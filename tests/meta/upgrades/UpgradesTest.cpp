@@ -59,6 +59,8 @@ PlayerUpgradeManageData:
         RunFor(0.3f);
     }
     static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
+    static float ListHeight() { return The<RectTransform>("Viewport/Content")->Height(); }
+    static float Bottom(std::string_view path) { return The<RectTransform>(path)->WorldRect().min.y; }
 };
 
 TEST_F(UpgradesTest, BonusesAndPricesGrowAlongTheirRangesAndTiers) {
@@ -164,6 +166,7 @@ TEST_F(UpgradesTest, TheQuestLightsItsRowAndItsCompletionRevealsAnother) {
     EXPECT_GT(The<CanvasGroup>("Upgrade3/Glow")->alpha, 0);
     EXPECT_EQ(The<CanvasGroup>("Upgrade1/Glow")->alpha, 0);
     EXPECT_FALSE(Scenes::FindObject("Upgrade11"));
+    EXPECT_EQ(ListHeight(), 400);
 
     UpgradesManager::UpgradeToNextLevel(3);
     Step();
@@ -172,6 +175,8 @@ TEST_F(UpgradesTest, TheQuestLightsItsRowAndItsCompletionRevealsAnother) {
     QuestManager::CompleteQuest();
     OpenWindow();
     EXPECT_TRUE(Scenes::FindObject("Upgrade11"));
+    EXPECT_EQ(ListHeight(), 600);
+    EXPECT_FLOAT_EQ(Bottom("Upgrade11") - Bottom("Viewport/Content"), 9) << "the last row ends the list";
 }
 
 TEST_F(UpgradesTest, AWindowOpenedTwiceGivesTipsAndStopsListeningAfterOneTapOutside) {

@@ -1,5 +1,7 @@
 #include "meta/upgrades/window/PlayerUpgradeContent.h"
 
+#include <ranges>
+
 #include "data/entities/EntitiesDataManager.h"
 #include "data/records/CharacteristicInfo.h"
 #include "engine/platform/Input.h"
@@ -17,6 +19,8 @@ namespace brimhold {
 namespace {
 
 using upgrade_window::PlayerUpgradeItem;
+
+constexpr float RowGap = 18;
 
 float ShownValue(int characteristicId, int level) {
     return std::nearbyint(UpgradesManager::GetValueByLevel(characteristicId, level) * 10) / 10;
@@ -42,6 +46,7 @@ void PlayerUpgradeContent::CreateItems() {
         items[id] = item;
     }
     UpdateClosedUpgrades();
+    UpdateContentSize();
 }
 
 void PlayerUpgradeContent::UpdateItems() {
@@ -49,6 +54,13 @@ void PlayerUpgradeContent::UpdateItems() {
     for (const auto& [id, item] : items) UpdateItem(id);
     UpdateCostItems();
     UpdateClosedUpgrades();
+    UpdateContentSize();
+}
+
+void PlayerUpgradeContent::UpdateContentSize() {
+    const auto shown = std::ranges::count_if(items | std::views::values,
+                                             [](const auto& item) { return item->object->IsActiveSelf(); });
+    contentTransform->SetHeight((itemViewPrefab->Height() + RowGap) * static_cast<float>(shown));
 }
 
 void PlayerUpgradeContent::UpdateCostItems() {

@@ -17,6 +17,8 @@ public:
     void CreateItems() override;
     /// Also scrolls back to the top.
     void UpdateItems() override;
+    /// A row of the template's height, and the gap below it, for each row shown.
+    void UpdateContentSize() override;
     void UpdateCostItems();
     /// Does nothing for a characteristic without a row.
     void GlowItem(int characteristicId);
