@@ -6,6 +6,12 @@
 #include "ui/widgets/ButtonActive.h"
 
 namespace brimhold {
+namespace {
+
+constexpr RarityType LockedRarities[] = {RarityType::Uncommon, RarityType::Rare, RarityType::Mythic,
+                                         RarityType::Legendary};
+
+}  // namespace
 
 ENGINE_REGISTER(WeaponUpgradeItemClose)
 
@@ -16,9 +22,12 @@ void WeaponUpgradeItemClose::OnStart() {
 }
 
 void WeaponUpgradeItemClose::UpdateItem() {
-    int rarity = static_cast<int>(RarityType::Uncommon);
-    for (const Ref<RarityUnlockItem>& perk : object->GetAllInChildren<RarityUnlockItem>()) {
-        perk->UpdateItem(static_cast<RarityType>(rarity++), {}, false);
+    // A cell of its own for each of these, from the first; any further cell stays empty.
+    const std::vector<Ref<RarityUnlockItem>> perks = object->GetAllInChildren<RarityUnlockItem>();
+    for (int index = 0; index < CountOf(perks); ++index) {
+        const bool isLocked = HasIndex(LockedRarities, index);
+        perks[index]->object->SetActive(isLocked);
+        if (isLocked) perks[index]->UpdateItem(LockedRarities[index], {}, false);
     }
     equipmentItem->UpdateItem(rarityType, 0, sprite);
     nameText->text = title;

@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "meta/inventory/bag/InventoryItem.h"
 #include "meta/inventory/details/InventoryItemInfoWindow.h"
+#include "meta/inventory/views/RarityColors.h"
 #include "meta/inventory/views/CharacteristicItem.h"
 #include "meta/merge/MergeManager.h"
 #include "meta/merge/MergeWindow.h"
@@ -154,6 +155,24 @@ TEST_F(EquipmentWindowsTest, AWeaponThatCannotBecomeItsTargetKeepsItsBlueprints)
     Press("Pistol/RarityUp");
     EXPECT_THAT(OwnedItemIds(), ElementsAre(FinePistol, Rifle));
     EXPECT_EQ(Stock::GetCount(StaticIds::WeaponBlueprint), 96);
+}
+
+TEST_F(EquipmentWindowsTest, ALockedRowLocksUncommonToLegendaryAndLeavesFurtherCellsOut) {
+    Show(R"(
+/Locked:
+  from: Equipment/LockedWeaponRow
+  WeaponUpgradeItemClose: {weaponType: Sniper}
+  /Perks/Epic: {from: Equipment/PerkBadge}
+  /Perks/Beyond: {from: Equipment/PerkBadge}
+)");
+    for (const RarityType rarity : {RarityType::Uncommon, RarityType::Legendary}) {
+        const std::string cell = fmt::format("Locked/Perks/{}", EnumName(rarity));
+        EXPECT_EQ(The<Image>(cell + "/Icon")->color, RarityColors::Of(rarity).border) << cell;
+        EXPECT_FALSE(The<Image>(cell + "/Disc")->IsEnabled()) << cell;
+    }
+    EXPECT_FALSE(Shows("Locked/Perks/Epic"));
+    EXPECT_FALSE(Shows("Locked/Perks/Beyond"));
+    EXPECT_EQ(TextOf("Locked/Notice/Label"), "Find one in battle");
 }
 
 TEST_F(EquipmentWindowsTest, APickLocksWhatCannotJoinItUntilItIsPutBack) {
