@@ -1,11 +1,24 @@
 #include "meta/weapons/WeaponsContent.h"
 
+#include <ranges>
+
 #include "engine/scene/Templates.h"
 #include "meta/weapons/WeaponUpgradeItem.h"
+#include "meta/weapons/WeaponUpgradeItemClose.h"
 
 namespace brimhold {
+namespace {
+
+constexpr float RowGap = 18;
+
+}  // namespace
 
 ENGINE_REGISTER(WeaponsContent)
+
+void WeaponsContent::Init() {
+    closeItems = object->GetAllInChildren<WeaponUpgradeItemClose>(Include::Inactive);
+    UpdateItems();
+}
 
 void WeaponsContent::UpdateItems() {
     for (const OwnedItem& item : OwnedItem::AllSorted()) {
@@ -17,7 +30,14 @@ void WeaponsContent::UpdateItems() {
         }
         row->UpdateItem(item.uniqueId, false);
     }
+    UpdateContentSize();
     SortItems();
+}
+
+void WeaponsContent::UpdateContentSize() {
+    const auto isShown = [](const auto& row) { return row->object->IsActiveSelf(); };
+    const auto shown = std::ranges::count_if(items | std::views::values, isShown) + std::ranges::count_if(closeItems, isShown);
+    contentTransform->SetHeight((itemViewPrefab->Height() + RowGap) * static_cast<float>(shown));
 }
 
 void WeaponsContent::UpdateCostButtons() {

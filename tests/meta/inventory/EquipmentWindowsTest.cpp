@@ -48,6 +48,7 @@ protected:
     }
 
     static bool Shows(std::string_view path) { return bool(Scenes::FindObject(path)); }
+    static float Bottom(std::string_view path) { return The<RectTransform>(path)->WorldRect().min.y; }
     static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
     static std::vector<int> Listed(const std::string& page) {
         std::vector<int> uniqueIds;
@@ -155,6 +156,13 @@ TEST_F(EquipmentWindowsTest, AWeaponThatCannotBecomeItsTargetKeepsItsBlueprints)
     Press("Pistol/RarityUp");
     EXPECT_THAT(OwnedItemIds(), ElementsAre(FinePistol, Rifle));
     EXPECT_EQ(Stock::GetCount(StaticIds::WeaponBlueprint), 96);
+}
+
+TEST_F(EquipmentWindowsTest, TheWeaponListEndsWithItsLastRowWhateverIsLocked) {
+    Give(Rifle);
+    Open(WindowType::WeaponsWindow);
+    EXPECT_EQ(The<RectTransform>("Weapons/Content/List/Viewport/Content")->Height(), 4 * 438);
+    EXPECT_FLOAT_EQ(Bottom("LockedShotgun") - Bottom("Weapons/Content/List/Viewport/Content"), 9);
 }
 
 TEST_F(EquipmentWindowsTest, ALockedRowLocksUncommonToLegendaryAndLeavesFurtherCellsOut) {
