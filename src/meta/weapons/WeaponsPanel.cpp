@@ -8,6 +8,14 @@
 #include "ui/widgets/ShowableComponent.h"
 
 namespace brimhold {
+namespace {
+
+/// The row grows to the left by a cell for each weapon, from where its fold button ends.
+constexpr float CellStride = -180;
+constexpr float RowStart = 370;
+constexpr float FoldWidth = 65;
+
+}  // namespace
 
 ENGINE_REGISTER(WeaponsPanel)
 
@@ -25,8 +33,6 @@ void WeaponsPanel::OnStart() {
 
     WorldManager::OnAfterAllInitialization.Add(this, &WeaponsPanel::UpdateItems);
     InventoryEquipmentManager::OnEquipedItem.Add(this, &WeaponsPanel::OnEquipedItem);
-    // A weapon can drop while the row is unfolded.
-    InventoryManager::OnAdd.Add(this, &WeaponsPanel::OnAdd);
 }
 
 void WeaponsPanel::ShowPanel() {
@@ -34,6 +40,7 @@ void WeaponsPanel::ShowPanel() {
     isShow = true;
     backTapShowable->Show();
     UpdateItems();
+    UpdateContentSize();
     panelShowable->Show();
 }
 
@@ -55,6 +62,12 @@ void WeaponsPanel::UpdateItems() {
         currId = cell.Id();
         cell.SelectItem();
     });
+}
+
+void WeaponsPanel::UpdateContentSize() {
+    const auto shown = std::ranges::count_if(weaponItems, [](const auto& cell) { return cell->object->IsActiveSelf(); });
+    const float x = static_cast<float>(shown) * CellStride + RowStart - (shown > 0 ? FoldWidth : 0);
+    panelRectTransform->SetAnchoredPosition({x, panelRectTransform->AnchoredPosition().y});
 }
 
 void WeaponsPanel::SelectWeapon(int uniqueId, int id) {

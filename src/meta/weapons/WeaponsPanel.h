@@ -5,6 +5,7 @@
 #include "data/records/EquipmentRecords.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace brimhold {
 
@@ -18,6 +19,8 @@ public:
     void ShowPanel();
     void HidePanel();
     void UpdateItems();
+    /// Lays the row so that it ends where it folds, however many cells it shows.
+    void UpdateContentSize();
     /// Equips the weapon of cell `id`, and hides the row.
     void SelectWeapon(int uniqueId, int id);
 
@@ -26,6 +29,7 @@ public:
 private:
     void OnStart() override;
     void OnEquipedItem(int uniqueId, int itemId);
+    /// Refreshes the row for a weapon that was added; nothing calls it, since the row is filled each time it unfolds.
     void OnAdd(int uniqueId, int itemId);
 
     Ref<Button> openPanelButton;
@@ -34,13 +38,15 @@ private:
     Ref<ShowableComponent> panelShowable;
     Ref<ShowableComponent> backTapShowable;
     Ref<Image> iconImage;
+    Ref<RectTransform> panelRectTransform;
 
     std::vector<Ref<WeaponPanelItem>> weaponItems;
     int currId = 0;
     bool isShow = false;
 
     ENGINE_COMPONENT(WeaponsPanel, Component,
-                     (openPanelButton, hidePanelButton, backTapCloseButton, panelShowable, backTapShowable, iconImage))
+                     (openPanelButton, hidePanelButton, backTapCloseButton, panelShowable, backTapShowable, iconImage,
+                      panelRectTransform))
 };
 
 }  // namespace brimhold

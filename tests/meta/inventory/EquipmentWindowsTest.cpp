@@ -183,6 +183,32 @@ TEST_F(EquipmentWindowsTest, ALockedRowLocksUncommonToLegendaryAndLeavesFurtherC
     EXPECT_EQ(TextOf("Locked/Notice/Label"), "Find one in battle");
 }
 
+/// With a third type of weapon.
+class WeaponSwitchTest : public EquipmentWindowsTest {
+protected:
+    static constexpr int Sniper = 196;
+
+    WeaponSwitchTest() { AddEntities("196: {from: 191, WeaponTypeDataComponent: {WeaponType: Sniper}}"); }
+};
+
+TEST_F(WeaponSwitchTest, ItUnfoldsLeftByACellForEachWeaponFromTheSameEnd) {
+    Spawn("from: Equipment/WeaponsPanel");
+    WorldManager::OnAfterAllInitialization.Raise();
+    const auto unfold = [&] {
+        Press("Place/Weapon");
+        const Ref<RectTransform> row = The<RectTransform>("Place/Row");
+        const std::pair placed{row->AnchoredPosition().x, row->WorldRect().max.x};
+        Press("Place/Row/Fold");
+        return placed;
+    };
+    const auto [alone, end] = unfold();
+    EXPECT_EQ(alone, 125);
+
+    Give(Rifle);
+    Give(Sniper);
+    EXPECT_EQ(unfold(), std::pair(-235.0f, end));
+}
+
 TEST_F(EquipmentWindowsTest, APickLocksWhatCannotJoinItUntilItIsPutBack) {
     InventoryManager::AddRange(Tunic, 2);
     const int cap = Give(Cap), mail = Give(Mail), jerkin = Give(Jerkin);
