@@ -36,7 +36,8 @@ void WeaponsContent::UpdateItems() {
 
 void WeaponsContent::UpdateContentSize() {
     const auto isShown = [](const auto& row) { return row->object->IsActiveSelf(); };
-    const auto shown = std::ranges::count_if(items | std::views::values, isShown) + std::ranges::count_if(closeItems, isShown);
+    const auto shown =
+        std::ranges::count_if(items | std::views::values, isShown) + std::ranges::count_if(closeItems, isShown);
     contentTransform->SetHeight((itemViewPrefab->Height() + RowGap) * static_cast<float>(shown));
 }
 

@@ -10,10 +10,11 @@
 namespace brimhold {
 namespace {
 
-/// The row grows to the left by a cell for each weapon, from where its fold button ends.
-constexpr float CellStride = -180;
+/// Where the row's left end lies from the middle of the screen: 180 further left for each cell, and 65 more before the
+/// first, so that its right end stays in place however many weapons it shows.
 constexpr float RowStart = 370;
-constexpr float FoldWidth = 65;
+constexpr float CellStride = -180;
+constexpr float FirstCellMargin = 65;
 
 }  // namespace
 
@@ -65,8 +66,9 @@ void WeaponsPanel::UpdateItems() {
 }
 
 void WeaponsPanel::UpdateContentSize() {
-    const auto shown = std::ranges::count_if(weaponItems, [](const auto& cell) { return cell->object->IsActiveSelf(); });
-    const float x = static_cast<float>(shown) * CellStride + RowStart - (shown > 0 ? FoldWidth : 0);
+    const auto shown =
+        std::ranges::count_if(weaponItems, [](const auto& cell) { return cell->object->IsActiveSelf(); });
+    const float x = static_cast<float>(shown) * CellStride + RowStart - (shown > 0 ? FirstCellMargin : 0);
     panelRectTransform->SetAnchoredPosition({x, panelRectTransform->AnchoredPosition().y});
 }
 
