@@ -68,6 +68,12 @@ void RectTransform::SetSize(Vec2 newSize) {
     Refit();
 }
 
+void RectTransform::SetExtraSize(Vec2 extra) {
+    if (extra == extraSize) return;
+    extraSize = extra;
+    Refit();
+}
+
 Rect RectTransform::WorldBox(const Rect& local) const {
     const Vec2 first = ToWorld({local.min, 0});
     Rect box{first, first};

@@ -38,6 +38,8 @@ public:
     void SetSize(Vec2 newSize);
     void SetWidth(float width) { SetSize({width, size.y}); }
     void SetHeight(float height) { SetSize({size.x, height}); }
+    /// How much larger it is than the span of its anchors: zero spans them exactly, whatever size the parent takes.
+    void SetExtraSize(Vec2 extra);
 
     /// Around the pivot.
     Rect LocalRect() const { return {-pivot * size, (1.0f - pivot) * size}; }

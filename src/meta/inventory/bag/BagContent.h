@@ -1,21 +1,23 @@
 #pragma once
 
-#include "engine/ui/Layout.h"
 #include "ui/windows/WindowContent.h"
 
 namespace brimhold {
 
-/// A page of the bag. All pages lie in one scrolling parent, which takes the height of the page on show.
+/// A page of the bag. All pages lie in one scrolling parent, which takes the height of the page on show, and each page
+/// spans that parent.
 class BagContent : public WindowContent {
 public:
-    void Init() override { CreateItems(); }
-    void CreateItems() override {}
-    void UpdateContentSize() override {
-        Layout::ArrangeTree(*transform);
-        RectTransform::Of(*transform->Parent()).SetHeight(contentTransform->Height());
+    void Init() override {
+        CreateItems();
+        UpdateContentSize();
     }
+    void CreateItems() override {}
 
 protected:
+    /// Gives the scrolling parent the height of `rows` of cells `rowHeight` high.
+    void SetViewportHeight(int rows, float rowHeight);
+
     /// Shown while the page lists nothing.
     Ref<SceneObject> emptyHint;
 

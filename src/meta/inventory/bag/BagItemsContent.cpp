@@ -5,6 +5,12 @@
 #include "meta/inventory/bag/InventoryItem.h"
 
 namespace brimhold {
+namespace {
+
+constexpr int CellsPerRow = 5;
+constexpr float RowSpacing = 5;
+
+}  // namespace
 
 ENGINE_REGISTER(InventoryEquipmentContent)
 ENGINE_REGISTER(InventoryWeaponEquipmentContent)
@@ -24,6 +30,12 @@ void BagItemsContent::UpdateItems() {
         Contains(newItems, item.uniqueId) ? cell->ActiveNew() : cell->DeactiveNew();
     }
     emptyHint->SetActive(items.InUse().empty());
+    UpdateContentSize();
+}
+
+void BagItemsContent::UpdateContentSize() {
+    const int rows = (CountOf(items.InUse()) + CellsPerRow - 1) / CellsPerRow;
+    SetViewportHeight(rows, itemViewPrefab->Height() + RowSpacing);
 }
 
 }  // namespace brimhold

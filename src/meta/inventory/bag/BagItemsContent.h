@@ -12,6 +12,8 @@ class InventoryItem;
 class BagItemsContent : public BagContent {
 public:
     void UpdateItems() override;
+    /// Five cells to a row.
+    void UpdateContentSize() override;
     virtual bool CorrectEquipmentTypes(EquipmentType equipmentType) const = 0;
 
 private:

@@ -6,6 +6,11 @@
 #include "services/stock/Stock.h"
 
 namespace brimhold {
+namespace {
+
+constexpr float RowsPerCell = 0.25f;
+
+}  // namespace
 
 ENGINE_REGISTER(ResourceContent)
 
@@ -15,6 +20,11 @@ void ResourceContent::UpdateItems() {
         if (EntitiesDataManager::HasComponent<StockInventoryComponent>(id) && IsResourceHasOnStock(id)) AddNewItem(id);
     }
     emptyHint->SetActive(items.InUse().empty());
+}
+
+void ResourceContent::UpdateContentSize() {
+    const auto rows = static_cast<int>(std::ceil(static_cast<float>(items.MadeCount()) * RowsPerCell));
+    SetViewportHeight(rows, itemViewPrefab->Height());
 }
 
 bool ResourceContent::IsResourceHasOnStock(int itemId) {

@@ -13,6 +13,8 @@ class ResourceContent : public BagContent {
 public:
     void CreateItems() override { UpdateItems(); }
     void UpdateItems() override;
+    /// Four cells to a row, counting every cell made, in use or not.
+    void UpdateContentSize() override;
 
     static bool IsResourceHasOnStock(int itemId);
 

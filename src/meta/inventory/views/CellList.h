@@ -25,6 +25,8 @@ public:
     }
 
     std::span<const Ref<Cell>> InUse() const { return {cells.data(), used}; }
+    /// Every cell made so far, those out of use too.
+    int MadeCount() const { return static_cast<int>(cells.size()); }
 
 private:
     std::vector<Ref<Cell>> cells;
