@@ -4,6 +4,12 @@
 #include "meta/merge/MergeManager.h"
 
 namespace brimhold {
+namespace {
+
+constexpr int CellsPerRow = 5;
+constexpr float RowSpacing = 5;
+
+}  // namespace
 
 ENGINE_REGISTER(MergeEquipmentItemContent)
 
@@ -13,6 +19,7 @@ void MergeEquipmentItemContent::Init() {
     MergeManager::OnMergedUpdate.Add(this, &MergeEquipmentItemContent::UpdateItems);
     MergeManager::OnResetMerge.Add(this, &MergeEquipmentItemContent::OnResetMerge);
     CreateItems();
+    UpdateContentSize();
 }
 
 void MergeEquipmentItemContent::CreateItems() {
@@ -25,7 +32,13 @@ void MergeEquipmentItemContent::CreateItems() {
 void MergeEquipmentItemContent::UpdateItems() {
     items.RemoveItems();
     CreateItems();
+    UpdateContentSize();
     OnResetMerge();
+}
+
+void MergeEquipmentItemContent::UpdateContentSize() {
+    const int rows = (CountOf(items.InUse()) + CellsPerRow - 1) / CellsPerRow;
+    contentTransform->SetHeight(static_cast<float>(rows) * (itemViewPrefab->Height() + RowSpacing));
 }
 
 bool MergeEquipmentItemContent::CanAddNewItem(int itemId) {

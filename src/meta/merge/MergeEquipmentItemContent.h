@@ -12,6 +12,8 @@ class MergeEquipmentItemContent : public WindowContent {
 public:
     void Init() override;
     void CreateItems() override;
+    /// Five cells to a row.
+    void UpdateContentSize() override;
     void UpdateItems() override;
 
     static bool CanAddNewItem(int itemId);

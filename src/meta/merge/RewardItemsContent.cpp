@@ -1,12 +1,14 @@
 #include "meta/merge/RewardItemsContent.h"
 
-#include "engine/ui/GridLayout.h"
 #include "meta/inventory/views/EquipmentItem.h"
 
 namespace brimhold {
 namespace {
 
+// Three rows show at once; a fourth makes the list scroll.
 constexpr int RowsInView = 3;
+constexpr int CellsPerRow = 4;
+constexpr float RowSpacing = 5;
 
 }  // namespace
 
@@ -26,11 +28,10 @@ void RewardItemsContent::UpdateItems() {
 }
 
 void RewardItemsContent::UpdateContentSize() {
-    const Ref<GridLayout> grid = object->Get<GridLayout>();
-    const int columns = grid->ColumnCount();
-    const int rows = std::max((CountOf(items.InUse()) + columns - 1) / columns, RowsInView);
-    contentTransform->SetHeight((grid->cellSize.y + grid->spacing.y) * static_cast<float>(rows));
-    scrollRect->edges = rows > RowsInView ? ScrollView::Edges::Elastic : ScrollView::Edges::Clamped;
+    const int shown = CountOf(items.InUse());
+    const int rows = shown < RowsInView * CellsPerRow ? RowsInView : (shown + CellsPerRow - 1) / CellsPerRow;
+    contentTransform->SetHeight((itemViewPrefab->Height() + RowSpacing) * static_cast<float>(rows));
+    scrollRect->edges = shown > RowsInView * CellsPerRow ? ScrollView::Edges::Elastic : ScrollView::Edges::Clamped;
     scrollRect->SetVerticalPosition(1);
 }
 

@@ -1,5 +1,7 @@
 #include "core/WorldManager.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/inventory/InventoryLevelUpgradeCost.h"
+#include "meta/inventory/bag/BagItemPanel.h"
 #include "meta/inventory/bag/InventoryItem.h"
 #include "meta/inventory/details/InventoryItemInfoWindow.h"
 #include "meta/inventory/views/CharacteristicItem.h"
@@ -9,6 +11,7 @@
 #include "meta/merge/RewardItemsWindow.h"
 #include "meta/weapons/WeaponItemInfoWindow.h"
 #include "support/EquipmentTest.h"
+#include "ui/text/TextFormater.h"
 #include "ui/windows/WindowManager.h"
 
 namespace brimhold {
@@ -24,6 +27,10 @@ protected:
         AddEntities(R"(
             105: {Type: Quest, QuestData: {QuestId: 105, Count: 1, QuestEvents: {FirstName: Merge, SecondName: "2"}}}
             QuestManagerData: {QuestsHolders: [{WorldId: 0, Quests: [105]}]}
+            1010: {Type: Resource, StockInventoryComponent: {}}
+            1011: {Type: Resource, StockInventoryComponent: {}}
+            1012: {Type: Resource, StockInventoryComponent: {}}
+            1013: {Type: Resource, StockInventoryComponent: {}}
         )");
         std::string windows;
         for (const char* name : {"Inventory", "Weapons", "Merge", "InventoryItemInfo", "ItemLevelDown",
@@ -49,6 +56,7 @@ protected:
 
     static bool Shows(std::string_view path) { return bool(Scenes::FindObject(path)); }
     static float Bottom(std::string_view path) { return The<RectTransform>(path)->WorldRect().min.y; }
+    static float HeightOf(std::string_view path) { return The<RectTransform>(path)->Height(); }
     static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
     static std::vector<int> Listed(const std::string& page) {
         std::vector<int> uniqueIds;
@@ -92,8 +100,59 @@ TEST_F(EquipmentWindowsTest, AMaterialGainedLaterHasItsTip) {
     Open(WindowType::InventoryWindow);
     Press("MaterialsTab");
     Press("Resource1009");
-    EXPECT_EQ(TextOf("Resource1009/Count"), "1.5K");
+    EXPECT_EQ(TextOf("Resource1009/Cell/Count"), "1.5K");
     EXPECT_EQ(TextOf("Inventory/Tip/Back/Label"), "For weapons");
+}
+
+TEST_F(EquipmentWindowsTest, TheBagPagesAreAsTallAsTheirRowsAndMaterialsCountEveryCellMade) {
+    const std::vector<int> materials{1009, 1010, 1011, 1012, 1013};
+    InventoryManager::AddRange(Tunic, 7);  // one is put on
+    for (const int material : materials) Stock::Add(material, 1);
+    Open(WindowType::InventoryWindow);
+    const float cellRow = HeightOf("Item3") + 5;
+    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * cellRow) << "five to a row";
+    Press("WeaponsTab");
+    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 0);
+
+    Press("MaterialsTab");
+    const float materialRow = HeightOf("Resource1009");
+    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * materialRow) << "four to a row";
+    Press("Inventory/Close");
+    for (const int material : std::span(materials).subspan(1)) Stock::Take(material, 1);
+    Open(WindowType::InventoryWindow);
+    EXPECT_FALSE(Shows("Resource1010"));
+    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * materialRow) << "the cells out of use count too";
+}
+
+TEST_F(EquipmentWindowsTest, ABagWithTooFewTabsShowsThePagesThatHaveOneAndSaysSo) {
+    Give(Rifle);
+    constexpr auto Bag = R"(
+        Canvas:
+        /Bag:
+          RectTransform:
+          BagItemPanel:
+          {}
+          /Pages:
+            RectTransform:
+            /Armour: {{from: Equipment/BagPage, InventoryEquipmentContent: {{itemViewPrefab: "@Equipment/BagCell", emptyHint: Empty}}}}
+            /Weapons: {{from: Equipment/BagPage, InventoryWeaponEquipmentContent: {{itemViewPrefab: "@Equipment/BagCell", emptyHint: Empty}}}}
+    )";
+    for (const auto& [tab, logged] :
+         {std::pair{"/Tab: {from: Equipment/BagTab}", "1 tabs for 2 pages"}, std::pair{"", "0 tabs for 2 pages"}}) {
+        errors.clear();
+        const Ref<SceneObject> bag = Spawn(fmt::format(Bag, tab));
+        const Ref<BagItemPanel> panel = bag->GetInChildren<BagItemPanel>();
+        panel->Init();
+        panel->UpdatePanel();
+        panel->OpenCurrentTab();
+        panel->OnBagTabButtonClick(1);
+        RunFor(0.5f);
+        EXPECT_EQ(The<CanvasGroup>("Bag/Pages/Armour")->alpha, 1) << logged;
+        EXPECT_EQ(The<CanvasGroup>("Bag/Pages/Weapons")->alpha, 0) << logged;
+        EXPECT_THAT(errors, ElementsAre(testing::HasSubstr(logged)));
+        Destroy(bag);
+        Step();
+    }
 }
 
 TEST_F(EquipmentWindowsTest, TheStatRowsAreMadeOnceAndReadZeroWithoutAWall) {
@@ -102,18 +161,83 @@ TEST_F(EquipmentWindowsTest, TheStatRowsAreMadeOnceAndReadZeroWithoutAWall) {
     Open(WindowType::PersonageStatDetailsWindow);
     EXPECT_EQ(Scenes::FindObject("PersonageCharacteristics")->GetAllInChildren<CharacteristicItem>().size(), 2);
     EXPECT_EQ(TextOf("Stats/Stat/Count"), "0");
+    EXPECT_EQ(HeightOf("PersonageCharacteristics/Frame/Stats"), 124) << "a line of two rows of 120, and 4";
 }
 
 TEST_F(EquipmentWindowsTest, AnItemsWindowKeepsNothingOfTheItemBefore) {
     Inspect(Give(Plate, 1));
-    EXPECT_EQ(TextOf("InventoryItemInfo/Frame/Top/MainStat/Count"), "+40");
-    EXPECT_EQ(TextOf("Stats/Second/Count"), "+20%");
-    EXPECT_EQ(TextOf("InventoryItemInfo/Frame/Perks/Uncommon/Label"), "Faster");
+    EXPECT_EQ(TextOf("InventoryItemInfo/Frame/Body/Top/MainStat/Count"), "+40");
+    EXPECT_EQ(TextOf("Grid/Second/Count"), "+20%");
+    EXPECT_EQ(TextOf("InventoryItemInfo/Frame/Body/Perks/Uncommon/Label"), "Faster");
     EXPECT_EQ(TextOf("Spell/Cooldown/Label"), "2.5");
 
     Inspect(Give(Cap));
-    for (const char* row : {"Stats/Second", "InventoryItemInfo/Frame/Perks/Uncommon", "Frame/Spell"}) {
+    for (const char* row : {"Grid/Second", "InventoryItemInfo/Frame/Body/Perks/Uncommon", "Frame/Spell"}) {
         EXPECT_FALSE(Shows(row)) << row;
+    }
+}
+
+TEST_F(EquipmentWindowsTest, AnItemsWindowGrowsByALineForEveryTwoSideStatsAndForItsSpell) {
+    struct Case {
+        Item item;
+        float stats, back, perksY;
+    };
+    for (const auto& [item, stats, back, perksY] : {
+             Case{Cap, 0, 1090, -250},      // its one percentage is the main stat
+             Case{Tunic, 170, 1260, -420},  // 10 stands apart, 5 and 20% beside each other
+             Case{Plate, 380, 1470, -530},  // the same and a spell, which reaches up beside the perks
+             Case{Rifle, 0, 1090, -250},    // only its damage
+         }) {
+        Inspect(Give(item));
+        EXPECT_EQ(The<RectTransform>("InventoryItemInfo/Frame")->Height(), back) << item;
+        for (const char* part : {"Body/Stats", "Stats/Back", "Stats/Grid"}) {
+            EXPECT_EQ(The<RectTransform>(part)->Size(), Vec2(800, stats)) << item << part;
+        }
+        EXPECT_EQ(The<RectTransform>("Body/Perks")->AnchoredPosition(), Vec2(413, perksY)) << item;
+        Press("InventoryItemInfo/Frame/Close");
+    }
+}
+
+TEST_F(EquipmentWindowsTest, ALevelThatTheStockCannotPayIsRefusedWithABump) {
+    const int tunic = Give(Tunic, 1);
+    Inspect(tunic);
+    EXPECT_EQ(The<Image>("Levels/LevelUp")->sprite.Name(), "Kit/ButtonGrey");
+    Tap("Levels/LevelUp");
+    Step(3);
+    EXPECT_NE(The<RectTransform>("Top/MainStat/Count")->LocalScale(), Vec3(1));
+    EXPECT_NE(The<RectTransform>("Top/Item/Level")->LocalScale(), Vec3(1));
+    EXPECT_EQ(InventoryManager::GetInventoryItemLevel(tunic), 1);
+}
+
+TEST_F(EquipmentWindowsTest, AtTheHighestLevelThePriceOfOneMoreStandsUnderSpentButtons) {
+    Stock::Add(StaticIds::Gold, 99'999);
+    Inspect(Give(Tunic, 5));
+    EXPECT_EQ(TextOf("Levels/LevelUp/Price/Label"),
+              TextFormater::CountTextToThousand(InventoryLevelUpgradeCost::GetItemUpgradeCost(5).Cost[0].Count));
+    for (const char* button : {"Levels/LevelUp", "Levels/MaxLevel"}) {
+        EXPECT_EQ(The<Image>(button)->sprite.Name(), "Kit/ButtonGrey") << button;
+    }
+    EXPECT_EQ(TextOf("Top/Item/Level"), "lv.6");
+}
+
+TEST_F(EquipmentWindowsTest, AStatShowsTwoDecimalsAtMostAndOneSignAtMost) {
+    Inspect(Give(Tunic));
+    const Ref<CharacteristicItem> row = The<CharacteristicItem>("Grid/First");
+    struct Case {
+        float count;
+        bool percent, plus;
+        const char* shown;
+    };
+    for (const auto& [count, percent, plus, shown] : {
+             Case{10, false, true, "+10"},
+             Case{2.5f, true, true, "+2.5%"},
+             Case{0.125f, false, false, "0.13"},
+             Case{-30, true, true, "-30%"},
+             Case{-0.001f, false, true, "+0"},
+             Case{123'456'789.0f, false, false, "123456792"},
+         }) {
+        row->UpdateItem(1, "Health", count, {}, percent, plus);
+        EXPECT_EQ(TextOf("Grid/First/Count"), shown) << count;
     }
 }
 
@@ -216,6 +340,7 @@ TEST_F(EquipmentWindowsTest, APickLocksWhatCannotJoinItUntilItIsPutBack) {
     Open(WindowType::MergeWindow);
     EXPECT_FALSE(Shows(pick(1))) << "a weapon";
     EXPECT_FALSE(Shows(pick(jerkin))) << "it becomes nothing";
+    EXPECT_EQ(HeightOf("Grid/Viewport/Content"), HeightOf(pick(2)) + 5) << "four cells in a row of five";
 
     Press(pick(2));
     EXPECT_FALSE(Shows(pick(2)));
@@ -249,6 +374,12 @@ TEST_F(EquipmentWindowsTest, TheRewardSumsRefundsOfAnyLengthAndScrollsOnlyWhenIt
     window->OpenWindowData(results);
     EXPECT_EQ(TextOf("Refund/Gold/Count"), "500");
     EXPECT_EQ(The<ScrollView>("RewardItems/Items")->edges, ScrollView::Edges::Elastic);
+    const float row = RectTransform::Of(*window->object->GetInChildren<EquipmentItem>()).Height() + 5;
+    EXPECT_EQ(HeightOf("Items/Viewport/Content"), 4 * row) << "four to a row";
+
+    window->OpenWindowData(std::vector(results.begin(), results.begin() + 12));
+    EXPECT_EQ(The<ScrollView>("RewardItems/Items")->edges, ScrollView::Edges::Clamped);
+    EXPECT_EQ(HeightOf("Items/Viewport/Content"), 3 * row);
 
     window->OpenWindowData(results[0]);
     EXPECT_FALSE(Shows("Refund"));

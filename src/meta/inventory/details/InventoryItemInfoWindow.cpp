@@ -21,12 +21,32 @@
 #include "ui/windows/WindowManager.h"
 
 namespace brimhold {
+namespace {
+
+// The stats stand two to a line under the main one; the weapon's damage takes a place among them.
+constexpr int StatsPerLine = 2;
+constexpr float StatLineHeight = 170;
+constexpr float StatsWidth = 800;
+constexpr float SpellHeight = 210;
+/// The back's height without stats or spell: title, item, perks and buttons.
+constexpr float BackHeight = 1090;
+/// How far the spell reaches up beside the perks.
+constexpr float SpellUnderPerks = 100;
+/// Where the perks stand under the item when no stats stand between.
+constexpr Vec2 PerksPosition{413, -250};
+
+}  // namespace
 
 ENGINE_REGISTER(InventoryItemInfoWindow)
 
 void InventoryItemInfoWindow::Initialization(WindowType type) {
     EquipmentWindow::Initialization(type);
-    characteristicItems = characteristicsGrid->GetAllInChildren<CharacteristicItem>(Include::Inactive);
+    // The first row under the scroll view is the weapon's damage, which is no side stat.
+    characteristicItems.clear();
+    for (const Ref<CharacteristicItem>& row :
+         scrollViewRectTransform->object->GetAllInChildren<CharacteristicItem>(Include::Inactive)) {
+        if (row->transform->SiblingIndex() != 0) characteristicItems.push_back(row);
+    }
     costItems = object->GetAllInChildren<CostItem>();
     spellDescriptionItem = object->GetInChildren<SpellDescriptionItem>(Include::Inactive);
 
@@ -41,7 +61,9 @@ void InventoryItemInfoWindow::Initialization(WindowType type) {
 }
 
 void InventoryItemInfoWindow::OpenWindowData(int uniqueId) {
-    if (CacheCurrItemData(uniqueId)) WindowManager::OpenWindow(GetWindowType());
+    if (!CacheCurrItemData(uniqueId)) return;
+    UpdateContentSize();
+    WindowManager::OpenWindow(GetWindowType());
 }
 
 void InventoryItemInfoWindow::OpenWindow() {
@@ -54,6 +76,8 @@ void InventoryItemInfoWindow::OpenWindow() {
 void InventoryItemInfoWindow::CloseWindow() {
     InventoryManager::OnUpdateItemLevel.RemoveAll(this);
     Hide();
+    for (const Ref<CharacteristicItem>& row : characteristicItems) row->object->SetActive(false);
+    additionalWeaponCharacteristicItem->object->SetActive(false);
     item = {};
 }
 
@@ -72,7 +96,7 @@ void InventoryItemInfoWindow::UpdateWindow() {
     equipmentItem->UpdateItem(item);
     UpdateButtons();
     UpdateLevelUpgradeCost();
-    UpdateCharacteristicItems();
+    UpdateMainCharacteristicItem();
     UpdateAdditionalWeaponCharacteristicItem();
     UpdateSkillDescriptionItem();
     RarityUnlockItem::UpdateRarityUnlocks(rarityUnlockItems, item.design, RarityType::Common);
@@ -88,22 +112,48 @@ void InventoryItemInfoWindow::UpdateButtons() {
 }
 
 void InventoryItemInfoWindow::UpdateLevelUpgradeCost() {
-    maxLevelText->SetEnabled(item.IsAtMaxLevel());
-    const CostData price = item.IsAtMaxLevel() ? CostData{} : item.LevelUpCost();
-    FillCells(costItems, price.Cost, [](CostItem& cell, Cost cost) {
+    // At the highest level the price of one more stays on show, under buttons that look spent.
+    FillCells(costItems, item.LevelUpCost().Cost, [](CostItem& cell, Cost cost) {
         cell.UpdateItem(cost.ResourceType, cost.Count, Stock::GetCount(cost.ResourceType));
     });
 }
 
-void InventoryItemInfoWindow::UpdateCharacteristicItems() {
+void InventoryItemInfoWindow::UpdateMainCharacteristicItem() {
     mainCharacteristicItem->UpdateItem(item.MainStat(), true);
+}
+
+void InventoryItemInfoWindow::UpdateContentSize() {
+    passiveBackImage->SetActive(true);
 
     const std::vector<ShownStat> stats = item.SideStats();
-    characteristicsGrid->SetActive(!stats.empty());
+    if (CountOf(stats) > CountOf(characteristicItems)) {
+        Log::Error("InventoryItemInfoWindow.UpdateContentSize => {} stats for {} rows of item {}", stats.size(),
+                   characteristicItems.size(), item.design.Id());
+    }
     FillCells(characteristicItems, stats, [](CharacteristicItem& row, ShownStat stat) {
         stat.isPercent |= EntitiesDataManager::GetComponent<CharacteristicInfo>(stat.characteristicId).IsPercent;
         row.UpdateItem(stat, true);
     });
+
+    // Every value counts and the weapon's damage too; the first stands apart as the main one.
+    int gridCells = item.design.IsWeapon() ? 0 : -1;
+    for (const CharacteristicBoostValue& boost : item.design.Boosts()) {
+        gridCells += (boost.Value != 0) + (boost.PercentValue != 0);
+    }
+    const int lines = gridCells > 0 ? (gridCells + StatsPerLine - 1) / StatsPerLine : 0;
+    const bool hasSpell = !item.design.Get<SpellsList>().Spells.empty();
+    float height = static_cast<float>(lines) * StatLineHeight;
+    if (hasSpell) height += SpellHeight;
+
+    for (const Ref<RectTransform>& part : {characteristicsGrid, characteristicsBackImage, scrollViewRectTransform}) {
+        part->SetSize({StatsWidth, height});
+    }
+    backRectTransform->SetHeight(height + BackHeight);
+    if (hasSpell) height -= SpellUnderPerks;
+
+    if (rarityUnlockItems.empty()) return;
+    RectTransform& perks = RectTransform::Of(*rarityUnlockItems.front()->transform->Parent());
+    perks.SetAnchoredPosition(gridCells < 1 ? PerksPosition : PerksPosition - Vec2(0, height));
 }
 
 void InventoryItemInfoWindow::UpdateAdditionalWeaponCharacteristicItem() {
@@ -138,8 +188,10 @@ void InventoryItemInfoWindow::OnDequipButtonClick() {
 }
 
 void InventoryItemInfoWindow::OnLevelUpButtonClick() {
-    if (!item.CanLevelUp()) return;
+    // The stock may be short, and then the level stays; the bump plays all the same, as a press that was heard.
+    if (item.IsAtMaxLevel()) return;
     InventoryManager::LevelUpItem(item.uniqueId, item.LevelUpCost());
+    UpdateContentSize();
     PlayLevelUpAnim();
 }
 

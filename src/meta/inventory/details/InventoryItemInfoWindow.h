@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/inventory/OwnedItem.h"
 #include "meta/inventory/views/EquipmentWindow.h"
@@ -34,7 +35,9 @@ private:
     void UpdateWindow();
     void UpdateButtons();
     void UpdateLevelUpgradeCost();
-    void UpdateCharacteristicItems();
+    void UpdateMainCharacteristicItem();
+    /// Fills the side stats and sizes the window to them, to the spell and to the perks below.
+    void UpdateContentSize();
     void UpdateAdditionalWeaponCharacteristicItem();
     void UpdateSkillDescriptionItem();
 
@@ -49,8 +52,13 @@ private:
     Ref<EquipmentItem> equipmentItem;
     Ref<CharacteristicItem> mainCharacteristicItem;
     Ref<CharacteristicItem> additionalWeaponCharacteristicItem;
-    /// Holds the rows of the side stats.
-    Ref<SceneObject> characteristicsGrid;
+    /// Holds the rows of the side stats, the weapon's damage first, and grows with them.
+    Ref<RectTransform> characteristicsGrid;
+    Ref<RectTransform> characteristicsBackImage;
+    Ref<RectTransform> scrollViewRectTransform;
+    /// The window's back, which grows by as much as the stats and the spell need.
+    Ref<RectTransform> backRectTransform;
+    Ref<SceneObject> passiveBackImage;
     Ref<SceneObject> separatorImage;
     /// From Common up.
     std::vector<Ref<RarityUnlockItem>> rarityUnlockItems;
@@ -59,8 +67,6 @@ private:
     Ref<ButtonActive> levelUpButtonActive;
     Ref<ButtonActive> maxLevelButtonActive;
     Ref<ButtonActive> levelDownButtonActive;
-    /// Stands in for the price at the highest level.
-    Ref<Text> maxLevelText;
     Ref<WindowTip> windowTip;
 
     std::vector<Ref<CharacteristicItem>> characteristicItems;
@@ -70,8 +76,9 @@ private:
 
     ENGINE_COMPONENT(InventoryItemInfoWindow, EquipmentWindow,
                      (titleText, equipmentItem, mainCharacteristicItem, additionalWeaponCharacteristicItem,
-                      characteristicsGrid, separatorImage, rarityUnlockItems, equipButton, dequipButton,
-                      levelUpButtonActive, maxLevelButtonActive, levelDownButtonActive, maxLevelText, windowTip))
+                      characteristicsGrid, characteristicsBackImage, scrollViewRectTransform, backRectTransform,
+                      passiveBackImage, separatorImage, rarityUnlockItems, equipButton, dequipButton,
+                      levelUpButtonActive, maxLevelButtonActive, levelDownButtonActive, windowTip))
 };
 
 }  // namespace brimhold

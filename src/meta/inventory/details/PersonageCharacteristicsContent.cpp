@@ -8,11 +8,22 @@
 #include "ui/tips/WindowTip.h"
 
 namespace brimhold {
+namespace {
+
+constexpr int RowsPerLine = 2;
+constexpr float LineSpacing = 4;
+
+}  // namespace
 
 ENGINE_REGISTER(PersonageCharacteristicsContent)
 
 void PersonageCharacteristicsContent::Init() {
-    WorldManager::OnInitialization.AddUnique(this, &PersonageCharacteristicsContent::CreateItems);
+    WorldManager::OnInitialization.AddUnique(this, &PersonageCharacteristicsContent::OnInitWorld);
+}
+
+void PersonageCharacteristicsContent::OnInitWorld() {
+    CreateItems();
+    UpdateContentSize();
 }
 
 void PersonageCharacteristicsContent::CreateItems() {
@@ -21,6 +32,11 @@ void PersonageCharacteristicsContent::CreateItems() {
         items[id] = Instantiate(itemViewPrefab->object, transform)->Get<CharacteristicItem>();
         items[id]->Init(windowTip);
     }
+}
+
+void PersonageCharacteristicsContent::UpdateContentSize() {
+    const int lines = (CountOf(items) + RowsPerLine - 1) / RowsPerLine;
+    contentTransform->SetHeight(static_cast<float>(lines) * (itemViewPrefab->Height() + LineSpacing));
 }
 
 void PersonageCharacteristicsContent::UpdateItems() {

@@ -14,9 +14,13 @@ class PersonageCharacteristicsContent : public WindowContent {
 public:
     void Init() override;
     void CreateItems() override;
+    /// Two rows to a line.
+    void UpdateContentSize() override;
     void UpdateItems() override;
 
 private:
+    void OnInitWorld();
+
     std::vector<int> personageCharacteristicsItems{1, 3, 4, 167, 11, 16, 119, 24, 2002, 50, 51};
     /// Percentages here, though items give them as plain points.
     std::vector<int> additionalPercentCharacteristics;

@@ -9,6 +9,19 @@
 #include "ui/text/TextFormater.h"
 
 namespace brimhold {
+namespace {
+
+/// At most two decimals and no trailing zeros, in full however large: "12", "2.5", "0.13", "1234567".
+std::string TwoDecimals(float count) {
+    if (!std::isfinite(count)) return FloatText(count);
+    // Halves of a hundredth go away from zero.
+    std::string text = fmt::format("{:.2f}", std::round(static_cast<double>(count) * 100) / 100);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+}  // namespace
 
 ENGINE_REGISTER(CharacteristicItem)
 
@@ -23,8 +36,10 @@ void CharacteristicItem::UpdateItem(int id, std::string title, float count, cons
                                     bool countFormatPlus) {
     CurrId = id;
     nameText->text = std::move(title);
-    countText->text = fmt::format("{}{}{}", countFormatPlus && count >= 0 ? "+" : "",
-                                  FloatText(std::round(count * 100) / 100), percent ? "%" : "");
+    // A negative count brings its own sign, and takes no plus before it.
+    const std::string number = TwoDecimals(count);
+    countText->text =
+        fmt::format("{}{}{}", countFormatPlus && number.front() != '-' ? "+" : "", number, percent ? "%" : "");
     iconImage->sprite = sprite;
     backImage->color = AdminCharacteristicsColors::GetColor(id);
 }
