@@ -57,6 +57,13 @@ protected:
     static bool Shows(std::string_view path) { return bool(Scenes::FindObject(path)); }
     static float Bottom(std::string_view path) { return The<RectTransform>(path)->WorldRect().min.y; }
     static float HeightOf(std::string_view path) { return The<RectTransform>(path)->Height(); }
+    /// As it is made, before a grid sizes it.
+    float TemplateHeight(std::string_view name) {
+        const Ref<SceneObject> copy = Spawn(fmt::format("from: {}", name));
+        const float height = RectTransform::Of(*copy->transform).Height();
+        Destroy(copy);
+        return height;
+    }
     static std::string TextOf(std::string_view path) { return The<Text>(path)->text; }
     static std::vector<int> Listed(const std::string& page) {
         std::vector<int> uniqueIds;
@@ -109,13 +116,13 @@ TEST_F(EquipmentWindowsTest, TheBagPagesAreAsTallAsTheirRowsAndMaterialsCountEve
     InventoryManager::AddRange(Tunic, 7);  // one is put on
     for (const int material : materials) Stock::Add(material, 1);
     Open(WindowType::InventoryWindow);
-    const float cellRow = HeightOf("Item3") + 5;
+    const float cellRow = TemplateHeight("Equipment/BagCell") + 5;
     EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * cellRow) << "five to a row";
     Press("WeaponsTab");
     EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 0);
 
     Press("MaterialsTab");
-    const float materialRow = HeightOf("Resource1009");
+    const float materialRow = TemplateHeight("Equipment/BagResource");
     EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * materialRow) << "four to a row";
     Press("Inventory/Close");
     for (const int material : std::span(materials).subspan(1)) Stock::Take(material, 1);
@@ -340,7 +347,8 @@ TEST_F(EquipmentWindowsTest, APickLocksWhatCannotJoinItUntilItIsPutBack) {
     Open(WindowType::MergeWindow);
     EXPECT_FALSE(Shows(pick(1))) << "a weapon";
     EXPECT_FALSE(Shows(pick(jerkin))) << "it becomes nothing";
-    EXPECT_EQ(HeightOf("Grid/Viewport/Content"), HeightOf(pick(2)) + 5) << "four cells in a row of five";
+    EXPECT_EQ(HeightOf("Grid/Viewport/Content"), TemplateHeight("Equipment/MergeCell") + 5)
+        << "four cells in a row of five";
 
     Press(pick(2));
     EXPECT_FALSE(Shows(pick(2)));
@@ -374,7 +382,7 @@ TEST_F(EquipmentWindowsTest, TheRewardSumsRefundsOfAnyLengthAndScrollsOnlyWhenIt
     window->OpenWindowData(results);
     EXPECT_EQ(TextOf("Refund/Gold/Count"), "500");
     EXPECT_EQ(The<ScrollView>("RewardItems/Items")->edges, ScrollView::Edges::Elastic);
-    const float row = RectTransform::Of(*window->object->GetInChildren<EquipmentItem>()).Height() + 5;
+    const float row = TemplateHeight("Equipment/RewardItem") + 5;
     EXPECT_EQ(HeightOf("Items/Viewport/Content"), 4 * row) << "four to a row";
 
     window->OpenWindowData(std::vector(results.begin(), results.begin() + 12));
