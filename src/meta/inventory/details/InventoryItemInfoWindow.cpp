@@ -30,7 +30,7 @@ constexpr float StatsWidth = 800;
 constexpr float SpellHeight = 210;
 /// The back's height without stats or spell: title, item, perks and buttons.
 constexpr float BackHeight = 1090;
-/// How far the spell reaches up beside the perks.
+/// The perks move down by this much less than a spell adds to the back, which holds the spell below them.
 constexpr float SpellUnderPerks = 100;
 /// Where the perks stand under the item when no stats stand between.
 constexpr Vec2 PerksPosition{413, -250};
