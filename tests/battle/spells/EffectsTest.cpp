@@ -1,5 +1,6 @@
 #include "battle/spells/effects/Effect.h"
 #include "battle/spells/records/SpellDataExtensions.h"
+#include "battle/units/movement/AfterBattleBehaviourGoToStartPosition.h"
 #include "battle/units/movement/MoveBase.h"
 #include "battle/units/summons/SummonedUnit.h"
 #include "battle/units/vitals/Mana.h"
@@ -286,6 +287,26 @@ TEST_F(EffectsTest, ADeadMasterStillSummonsButNotOneThatLeftTheBattleOrHasNoSide
         EXPECT_EQ(CountOf(target->effectReceiver->GetAllEffects()), c.summons) << c.error;
         RunFor(2.5f);
         EXPECT_THAT(Scenes::FindAll<SummonedUnit>(), IsEmpty()) << "dismissed when the effect ends";
+    }
+}
+
+TEST_F(EffectsTest, ASummonsPostIsWhereItAppearsInEachLife) {
+    AddTemplate("Sentry", "from: Units/Base/Summon\nAfterBattleBehaviourGoToStartPosition:");
+    AddEntities(fmt::format("903: {{from: {}, Type: Summon, PrefabData: '@Sentry'}}", FighterId));
+    const int summon = Rows("{Type: Summon, Value: 1, Duration: 1, SpawnObjectID: 903}");
+    Ref<SceneObject> firstLife;
+    for (const float x : {4.f, -4.f}) {
+        Apply(Ally(x, 0), summon, Ally(0, 5));
+        const auto summons = Scenes::FindAll<SummonedUnit>();
+        ASSERT_THAT(summons, SizeIs(1));
+        const Ref<SceneObject> sentry = summons[0]->object;
+        EXPECT_NEAR(sentry->transform->Position().x, x, 0.5f);
+        EXPECT_EQ(sentry->Get<AfterBattleBehaviourGoToStartPosition>()->StartPosition(), sentry->transform->Position());
+        if (firstLife) {
+            EXPECT_EQ(sentry, firstLife) << "the pool hands the same unit out again";
+        }
+        firstLife = sentry;
+        RunFor(2.5f);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/spells/effects/types/SummonEffect.h"
 
 #include "battle/units/combat/BattleUnitBase.h"
+#include "battle/units/movement/AfterBattleBehaviourGoToStartPosition.h"
 #include "battle/units/summons/SummonedUnit.h"
 #include "battle/units/summons/Summons.h"
 #include "battle/units/targeting/SearchTarget.h"
@@ -29,6 +30,9 @@ void Summon(Ref<PrefabComponent> prefab, Vec3 position, const SourceData& source
 
     const Ref<SceneObject> unit = PrefabsManager::Instantiate(prefab, {}, true)->object;
     unit->transform->SetPosition(position);
+
+    // Made at the origin and pooled between lives, it would otherwise walk home to where it was first made.
+    if (const auto home = unit->Get<AfterBattleBehaviourGoToStartPosition>()) home->UpdateStartPosition();
 
     const Ref<BattleUnitBase> fighter = unit->Get<BattleUnitBase>();
     fighter->SetBattleSide(source.HealthType);
