@@ -61,7 +61,8 @@ void EnemySpawner::Initialization(std::vector<int> enemyKinds, float allUnitsPow
     aliveUnits.clear();
     if (IsUnset(scales)) scales.UnitsPowerMultiplier = InGameManager::LevelConfig().UnitsPowerMultiplier;
 
-    if (allUnitsPower <= 0) {
+    // An endless level, or a spawner that spends past its budget, buys enemies all the same.
+    if (allUnitsPower <= 0 && stopSpawnByLeftPower && !infinityEnemies) {
         Log::Error("EnemySpawner.Initialization => level {} has the enemy budget {}, so no enemy is bought", level,
                    allUnitsPower);
     }

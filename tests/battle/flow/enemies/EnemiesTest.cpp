@@ -16,9 +16,11 @@ namespace brimhold {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
+using testing::Not;
 using testing::Pair;
 
 class EnemiesTest : public LevelTest {
@@ -180,6 +182,16 @@ TEST_F(EnemiesTest, ALevelWithoutABudgetEndsAsAWin) {
     RunFor(1);
     EXPECT_FALSE(InGameManager::IsGameNow());
     EXPECT_TRUE(GameManager::GetLevelResult().value().IsComplete);
+}
+
+TEST_F(EnemiesTest, AnEndlessLevelWithoutABudgetStillSendsEnemiesAndIsNotReportedBroken) {
+    Launch("AllUnitsPower: 0, InfinityEnemies: true", Fast);
+    StartBattle();
+    Overrate();
+    RunFor(1.5f);
+    EXPECT_GT(Alive(), 5);
+    EXPECT_TRUE(InGameManager::IsGameNow());
+    EXPECT_THAT(errors, Each(Not(HasSubstr("enemy budget"))));
 }
 
 TEST_F(EnemiesTest, TargetsAreReorderedInPlaceNearestFirstAndWeakestOfAClusterFirst) {
