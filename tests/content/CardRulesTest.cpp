@@ -10,6 +10,10 @@
 #include "data/records/AbilityComponentData.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/CardRecords.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/locales/LocalesManager.h"
 #include "support/EngineTest.h"
 
 namespace brimhold {
@@ -149,6 +153,24 @@ TEST_F(CardRulesTest, TheDieHasCardsFromTheStart) {
     EXPECT_THAT(settings.DefaultCards, testing::IsSubsetOf(settings.AllMainCards));
     for (const int id : settings.AllMainCards)
         EXPECT_EQ(Card(id).CardType, id == settings.BuildingCard ? CreateBuilding : CubeSide) << id;
+}
+
+// The title does not wrap on a lying card, so a long name is shrunk into its room beside the power badge, whose icon
+// stands out to the left of it.
+TEST_F(CardRulesTest, EveryBuildingsNameStandsClearOfItsPowerOnALyingCard) {
+    const Ref<Transform> card = Spawn("Canvas:\nMainCanvas:\n/Card: {from: Cards/WideCard}")->transform->Find("Card");
+    const auto drawnBox = [&](std::string_view path) {
+        const Ref<Graphic> graphic = card->Find(path)->object->Get<Graphic>();
+        return graphic->Rectangle().WorldBox(graphic->Extent());
+    };
+    const Ref<Text> title = card->Find("Title")->object->Get<Text>();
+    const Rect badge = drawnBox("Building/Power"), icon = drawnBox("Building/Power/Icon");
+    for (const EntityData* building : Entities::GetEntitiesByType(EntityType::Building)) {
+        title->text = LocalesManager::LocaleNameEntity(building->Id);
+        Step();
+        const Rect words = drawnBox("Title");
+        EXPECT_FALSE(words.Overlaps(badge) || words.Overlaps(icon)) << title->text;
+    }
 }
 
 }  // namespace
