@@ -109,6 +109,7 @@ bool QuestTargets::CanComplete(const QuestData& quest) const {
 
 Ref<QuestTarget> QuestTargets::FindBuilding(std::string_view secondName, const std::string& uniqueName) const {
     for (const Ref<QuestTarget> building : questTargets.ValueOr("Building")) {
+        if (!building) continue;
         if (uniqueName.empty() ? building->SecondName == secondName : building->UniqueName == uniqueName) {
             return building;
         }

@@ -22,7 +22,7 @@ void WeaponUpgradeItemClose::OnStart() {
 }
 
 void WeaponUpgradeItemClose::UpdateItem() {
-    // A cell of its own for each of these, from the first; any further cell stays empty.
+    // A cell of its own for each of these, from the first; any further cell has no rarity to show, and is hidden.
     const std::vector<Ref<RarityUnlockItem>> perks = object->GetAllInChildren<RarityUnlockItem>();
     for (int index = 0; index < CountOf(perks); ++index) {
         const bool isLocked = HasIndex(LockedRarities, index);
