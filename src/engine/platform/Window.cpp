@@ -21,6 +21,9 @@ namespace engine {
 namespace {
 
 constexpr int IconSide = 128;
+/// How long a new window waits for the window manager's frame, which never comes where there is no manager.
+constexpr Uint64 FrameWaitMilliseconds = 300;
+constexpr Uint32 FramePollMilliseconds = 5;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -84,8 +87,14 @@ PixelRect UsableDisplayArea() {
 void PlaceInside(SDL_Window* window, PixelRect usable) {
     if (usable.Size() == PixelSize{}) return;
     int top = 0, left = 0, bottom = 0, right = 0;
-    // The frame is known only once the window manager has put one on, if ever.
-    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    // The frame is known only once the window manager has put one on and said so, a moment after the window shows.
+    // The events that tell it stay queued for the game.
+    const Uint64 giveUpAt = SDL_GetTicks64() + FrameWaitMilliseconds;
+    while (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top == 0 && left == 0 &&
+           bottom == 0 && right == 0 && SDL_GetTicks64() < giveUpAt) {
+        SDL_PumpEvents();
+        SDL_Delay(FramePollMilliseconds);
+    }
     const PixelSize inner{usable.width - left - right, usable.height - top - bottom};
     PixelSize size;
     SDL_GetWindowSize(window, &size.width, &size.height);
