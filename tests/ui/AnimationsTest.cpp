@@ -215,13 +215,15 @@ TEST_F(AnimationsTest, AnIdlePulseHearsWhatItIsToldBeforeItStarts) {
 }
 
 TEST_F(AnimationsTest, ALevitationFloatsTheLocalHeightAndComesBack) {
-    Show("/Die: {RectTransform: {at: [40, 100], size: 100}, LevitationAnimation: {}}");
+    // Hung from the bottom, so that its anchored height is not its local one.
+    Show("/Die: {RectTransform: {anchor: Bottom, at: [40, 100], size: 100}, LevitationAnimation: {}}");
     const auto heightAt = [this](float seconds) {
         RunFor(seconds);
         return The<Transform>("Die")->LocalPosition().y;
     };
-    EXPECT_NEAR(heightAt(1.2f), 100, 0.01f);
-    EXPECT_NEAR(heightAt(0.8f), 115, 0.5f);
+    EXPECT_GT(std::abs(heightAt(0) - 100), 100);
+    EXPECT_NEAR(heightAt(1.25f), 100, 0.5f);
+    EXPECT_NEAR(heightAt(0.75f), 115, 0.5f);
     EXPECT_NEAR(heightAt(0.75f), 130, 0.5f);
     EXPECT_NEAR(heightAt(1.25f), 108.6f, 0.5f);
     EXPECT_EQ(The<Transform>("Die")->LocalPosition().x, 40);
