@@ -205,6 +205,22 @@ TEST_F(EquipmentWindowsTest, AnItemsWindowGrowsByALineForEveryTwoSideStatsAndFor
     }
 }
 
+TEST_F(EquipmentWindowsTest, ASideStatBeyondTheLinesOfTheStatsHidesWhollyUnderThePerks) {
+    // A first stat that is only a percentage shows once more among the side stats, in a line that the window does not
+    // count; the perks must cover it, while the counted lines stand clear of them.
+    const auto top = [](std::string_view path) { return The<RectTransform>(path)->WorldRect().max.y; };
+    Inspect(Give(Cap));
+    Step();
+    ASSERT_TRUE(Shows("Grid/First"));
+    EXPECT_LE(top("Grid/First"), top("Body/Perks"));
+    Press("InventoryItemInfo/Frame/Close");
+
+    Inspect(Give(Tunic));
+    Step();
+    EXPECT_GT(Bottom("Grid/Second"), top("Body/Perks"));
+    EXPECT_GT(Bottom("Stats/Back"), top("Body/Perks"));
+}
+
 TEST_F(EquipmentWindowsTest, ALevelThatTheStockCannotPayIsRefusedWithABump) {
     const int tunic = Give(Tunic, 1);
     Inspect(tunic);
