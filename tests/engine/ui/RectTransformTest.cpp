@@ -50,6 +50,24 @@ TEST_F(Rectangles, FollowTheScreenAndKeepWhatWasWrittenToTheirPosition) {
     EXPECT_EQ(RectOf("Dot"), (Rect{{10, 2050}, {30, 2070}}));
 }
 
+TEST_F(Rectangles, SpanTheirAnchorsExactlyWithNoExtraSizeWhateverSizeTheParentTakes) {
+    Show(R"(
+/List:
+  RectTransform: {anchor: TopLeft, size: [400, 300]}
+  /Page: {RectTransform: {anchor: Fill, margin: 10}, /Dot: {RectTransform: {anchor: BottomLeft, size: 20}}}
+)");
+    const Ref<RectTransform> page = The<RectTransform>("Page");
+    page->SetSize({380, 900});
+    page->SetExtraSize(Vec2(0));
+    EXPECT_EQ(RectOf("Page"), RectOf("List"));
+    EXPECT_EQ(RectOf("Dot"), (Rect{{0, 1620}, {20, 1640}})) << "its children follow";
+
+    The<RectTransform>("List")->SetHeight(500);
+    EXPECT_EQ(RectOf("Page"), RectOf("List"));
+    page->SetExtraSize({-20, 40});
+    EXPECT_EQ(page->Size(), Vec2(380, 540));
+}
+
 TEST_F(Rectangles, TakeTheirPlaceUnderANewParent) {
     AddTemplate("Sheet",
                 "RectTransform: {anchor: Fill, margin: 10}\n/Dot: {RectTransform: {anchor: TopRight, size: 20}}");
