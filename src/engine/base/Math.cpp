@@ -38,6 +38,10 @@ int SaturatingMultiply(int a, int b) {
     return TruncateToInt(static_cast<double>(a) * b);
 }
 
+int RowsFor(int count, int perRow) {
+    return count > 0 && perRow > 0 ? (count - 1) / perRow + 1 : 0;
+}
+
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }

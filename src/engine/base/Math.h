@@ -35,6 +35,8 @@ int CeilToInt(double value);
 int SaturatingAdd(int a, int b);
 int SaturatingSubtract(int a, int b);
 int SaturatingMultiply(int a, int b);
+/// How many rows `count` items fill at `perRow` to a row, the last one perhaps short; none for no items or no room.
+int RowsFor(int count, int perRow);
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

@@ -37,7 +37,7 @@ void MergeEquipmentItemContent::UpdateItems() {
 }
 
 void MergeEquipmentItemContent::UpdateContentSize() {
-    const int rows = (CountOf(items.InUse()) + CellsPerRow - 1) / CellsPerRow;
+    const int rows = RowsFor(CountOf(items.InUse()), CellsPerRow);
     contentTransform->SetHeight(static_cast<float>(rows) * (itemViewPrefab->Height() + RowSpacing));
 }
 

@@ -29,7 +29,7 @@ void RewardItemsContent::UpdateItems() {
 
 void RewardItemsContent::UpdateContentSize() {
     const int shown = CountOf(items.InUse());
-    const int rows = shown < RowsInView * CellsPerRow ? RowsInView : (shown + CellsPerRow - 1) / CellsPerRow;
+    const int rows = shown < RowsInView * CellsPerRow ? RowsInView : RowsFor(shown, CellsPerRow);
     contentTransform->SetHeight((itemViewPrefab->Height() + RowSpacing) * static_cast<float>(rows));
     scrollRect->edges = shown > RowsInView * CellsPerRow ? ScrollView::Edges::Elastic : ScrollView::Edges::Clamped;
     scrollRect->SetVerticalPosition(1);

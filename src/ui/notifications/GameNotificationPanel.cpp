@@ -23,7 +23,7 @@ constexpr float SlideSeconds = 0.5f;
 ENGINE_REGISTER(GameNotificationPanel)
 
 void GameNotificationPanel::Show(Vec3 position, std::string text, float delay, bool worldPos) {
-    const int rows = (CharacterCount(text) + CharactersPerRow - 1) / CharactersPerRow;
+    const int rows = RowsFor(CharacterCount(text), CharactersPerRow);
     notificationText->text = std::move(text);
     backImage->Rectangle().SetSize({BoxWidth, static_cast<float>(rows) * BoxRowHeight});
     backImage->transform->SetPosition(SelectPosition(position, worldPos));

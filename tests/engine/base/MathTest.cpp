@@ -21,6 +21,13 @@ TEST(Math, RoundsTiesToEvenAndSaturates) {
     EXPECT_EQ(SaturatingMultiply(INT_MAX, -2), INT_MIN);
 }
 
+TEST(Math, RowsForCountsAShortLastRowAndNothingForNothing) {
+    const struct {
+        int count, perRow, rows;
+    } cases[] = {{0, 5, 0}, {1, 5, 1}, {5, 5, 1}, {6, 5, 2}, {-3, 5, 0}, {4, 0, 0}, {INT_MAX, 2, INT_MAX / 2 + 1}};
+    for (const auto& c : cases) EXPECT_EQ(RowsFor(c.count, c.perRow), c.rows) << c.count << '/' << c.perRow;
+}
+
 TEST(Math, EulerAnglesApplyRollThenPitchThenYaw) {
     EXPECT_LT(Distance(FromEuler({0, 90, 0}) * Axis::Forward, Axis::Right), 1e-5f);
     EXPECT_LT(Distance(FromEuler({90, 0, 0}) * Axis::Forward, -Axis::Up), 1e-5f);

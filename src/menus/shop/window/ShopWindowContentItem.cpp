@@ -46,7 +46,7 @@ void ShopWindowContentItem::UpdateContentSize() {
 
     // The grid gives every widget the size of the first.
     const int shown = ShownCount();
-    const int rows = isWide ? shown : (shown + CellsPerRow - 1) / CellsPerRow;
+    const int rows = isWide ? shown : RowsFor(shown, CellsPerRow);
     const float gridHeight = static_cast<float>(std::max(rows, 1)) * RowHeight;
     const float extra = isWide ? static_cast<float>(shown) * ExtraPerWideItem : 0;
     itemsTransform->SetSize({ContentTransform().Width(), gridHeight});

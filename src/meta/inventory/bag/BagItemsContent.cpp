@@ -34,7 +34,7 @@ void BagItemsContent::UpdateItems() {
 }
 
 void BagItemsContent::UpdateContentSize() {
-    const int rows = (CountOf(items.InUse()) + CellsPerRow - 1) / CellsPerRow;
+    const int rows = RowsFor(CountOf(items.InUse()), CellsPerRow);
     SetViewportHeight(rows, itemViewPrefab->Height() + RowSpacing);
 }
 

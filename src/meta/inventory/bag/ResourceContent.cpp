@@ -8,7 +8,7 @@
 namespace brimhold {
 namespace {
 
-constexpr float RowsPerCell = 0.25f;
+constexpr int CellsPerRow = 4;
 
 }  // namespace
 
@@ -23,8 +23,7 @@ void ResourceContent::UpdateItems() {
 }
 
 void ResourceContent::UpdateContentSize() {
-    const auto rows = static_cast<int>(std::ceil(static_cast<float>(items.MadeCount()) * RowsPerCell));
-    SetViewportHeight(rows, itemViewPrefab->Height());
+    SetViewportHeight(RowsFor(items.MadeCount(), CellsPerRow), itemViewPrefab->Height());
 }
 
 bool ResourceContent::IsResourceHasOnStock(int itemId) {

@@ -140,7 +140,7 @@ void InventoryItemInfoWindow::UpdateContentSize() {
     for (const CharacteristicBoostValue& boost : item.design.Boosts()) {
         gridCells += (boost.Value != 0) + (boost.PercentValue != 0);
     }
-    const int lines = gridCells > 0 ? (gridCells + StatsPerLine - 1) / StatsPerLine : 0;
+    const int lines = RowsFor(gridCells, StatsPerLine);
     const bool hasSpell = !item.design.Get<SpellsList>().Spells.empty();
     float height = static_cast<float>(lines) * StatLineHeight;
     if (hasSpell) height += SpellHeight;

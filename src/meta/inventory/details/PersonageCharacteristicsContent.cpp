@@ -35,7 +35,7 @@ void PersonageCharacteristicsContent::CreateItems() {
 }
 
 void PersonageCharacteristicsContent::UpdateContentSize() {
-    const int lines = (CountOf(items) + RowsPerLine - 1) / RowsPerLine;
+    const int lines = RowsFor(CountOf(items), RowsPerLine);
     contentTransform->SetHeight(static_cast<float>(lines) * (itemViewPrefab->Height() + LineSpacing));
 }
 
