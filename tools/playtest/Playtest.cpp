@@ -26,6 +26,7 @@ int FramesIn(double seconds) {
 Playtest::Playtest(const LaunchOptions& options) : game(WithSimulatedClock(options), Game::Display::None) {
     AddAllCommands(*this);
     AddStateField("errors", [this] { return errors.Lines(); });
+    AddStateField("fallenCasts", [this] { return errors.FallenCasts(); });
     // A player sees nothing before the first frame either.
     Step();
 }

@@ -1,3 +1,6 @@
+#include <memory>
+#include <optional>
+
 #include "battle/spells/auras/AuraHolder.h"
 #include "battle/spells/effects/types/FallEffectTemp.h"
 #include "battle/units/summons/SummonedUnit.h"
@@ -9,6 +12,77 @@ namespace brimhold {
 namespace {
 
 using testing::IsEmpty;
+
+/// Counts the casts that ran out of time while their casters stood: those are stuck. A cast whose caster lay knocked
+/// down for so long that it stood for less than the limit is not. Each cast is known by identity and watched a step
+/// at a time; a step counts as lying when the caster lies down at either end of it.
+class StuckCasts : public Tracked {
+public:
+    StuckCasts() { SpellCaster::OnCastTimeout.Add(this, &StuckCasts::Note); }
+
+    /// Steps the game with `step`.
+    void Watch(const std::function<void()>& step) {
+        WatchNewCasts(false);
+        for (Watched& each : watched) each.liesAtStart = LiesDown(each);
+        step();
+        for (Watched& each : watched) {
+            if (each.liesAtStart || LiesDown(each)) each.lying += EngineTest::FrameSeconds;
+            if (!each.overshoot) continue;
+            ++timeouts;
+            stuck += each.lying <= *each.overshoot;
+        }
+        std::erase_if(watched, [](const Watched& each) { return each.cast.expired() || each.overshoot; });
+        WatchNewCasts(true);
+    }
+
+    int Stuck() const { return stuck; }
+    int Timeouts() const { return timeouts; }
+
+private:
+    struct Watched {
+        std::weak_ptr<const SpellCast> cast;
+        Ref<SpellCaster> caster;
+        float lying = 0;
+        bool liesAtStart = false;
+        /// How far past the limit its time had run when the limit ended it.
+        std::optional<float> overshoot;
+    };
+
+    static bool LiesDown(const Watched& each) {
+        const auto fall = each.caster ? each.caster->object->GetInParents<FallEffectTemp>() : nullptr;
+        return fall && fall->IsActiveNow();
+    }
+
+    Watched* Find(const SpellCast& cast) {
+        const auto found =
+            std::ranges::find_if(watched, [&](const Watched& each) { return each.cast.lock().get() == &cast; });
+        return found == watched.end() ? nullptr : &*found;
+    }
+
+    /// `inStep`: they began in the step just taken, which counts as lying if they lie at its end.
+    void WatchNewCasts(bool inStep) {
+        for (const Ref<SpellCaster>& caster : Scenes::FindAll<SpellCaster>()) {
+            const SpellCast* cast = caster->CurrentSpellCast();
+            if (!cast || Find(*cast)) continue;
+            Watched& each = watched.emplace_back(Watched{caster->WatchCurrentSpellCast(), caster});
+            if (inStep && LiesDown(each)) each.lying = EngineTest::FrameSeconds;
+        }
+    }
+
+    void Note(const SpellCaster::Timeout& timeout) {
+        Watched* each = Find(timeout.cast);
+        if (!each) {
+            ++timeouts;
+            ++stuck;  // it was never seen standing or lying, so nothing explains it
+            return;
+        }
+        each->overshoot = timeout.cast.CurrentCastDuration - SpellCaster::MAX_CAST_DURATION;
+    }
+
+    std::vector<Watched> watched;
+    int timeouts = 0;
+    int stuck = 0;
+};
 
 /// Fighters who also cast whatever a seeded generator has made up, sensible or not.
 class LongSpellBrawlTest : public SpellTest {
@@ -93,26 +167,7 @@ protected:
         } else if (dice.Range(0, 3) == 0) {
             casts += Cast(unit, spells[dice.Range(0, SpellCount)]);
         }
-        StepAndCountStuckCasts();
-    }
-
-    /// A cast may run out of time only while its caster lies knocked down.
-    void StepAndCountStuckCasts() {
-        for (const Ref<SpellCaster>& caster : Scenes::FindAll<SpellCaster>()) {
-            const auto fall = caster->object->GetInParents<FallEffectTemp>();
-            const SpellCast* cast = caster->CurrentSpellCast();
-            const bool isKnown = std::ranges::any_of(felled, [&](const Felled& each) { return each.cast == cast; });
-            if (cast && fall && fall->IsActiveNow() && !isKnown) felled.push_back({caster, cast});
-        }
-        const std::size_t errorsBefore = errors.size();
-        Step();
-        int outOfTime = 0;
-        for (std::size_t line = errorsBefore; line < errors.size(); ++line) {
-            outOfTime += errors[line].starts_with("Something wrong:");
-        }
-        outOfTime -= static_cast<int>(std::erase_if(
-            felled, [](const Felled& each) { return !each.caster || each.caster->CurrentSpellCast() != each.cast; }));
-        stuckCasts += std::max(outOfTime, 0);
+        stuckCasts.Watch([this] { Step(); });
     }
 
     /// What the level flow does, some of it inside the hit that decides a battle.
@@ -128,13 +183,7 @@ protected:
     std::vector<Ref<Health>> fighters;
     int lives = 0;
     int casts = 0;
-    int stuckCasts = 0;
-    struct Felled {
-        Ref<SpellCaster> caster;
-        const SpellCast* cast;
-    };
-    /// Casts whose caster has lain down during them.
-    std::vector<Felled> felled;
+    StuckCasts stuckCasts;
     bool isOver = false;
 };
 
@@ -169,9 +218,39 @@ TEST_F(LongSpellBrawlTest, NothingFaultsAndNothingOutlivesItsLevel) {
         for (const auto& caster : Scenes::FindAll<SpellCaster>(Include::Inactive))
             ASSERT_EQ(caster->CurrentSpellCast(), nullptr) << battle;
     }
-    EXPECT_EQ(stuckCasts, 0);
+    EXPECT_EQ(stuckCasts.Stuck(), 0);
+    EXPECT_GT(stuckCasts.Timeouts(), 10) << "falls outlast some casts";
+    EXPECT_EQ(stuckCasts.Timeouts(), std::ranges::count_if(errors, [](const std::string& line) {
+                  return line.starts_with("Something wrong:");
+              }));
     EXPECT_GT(lives, 1000);
     EXPECT_GT(casts, 3000);
+}
+
+using CastLimitTest = SpellTest;
+
+TEST_F(CastLimitTest, OnlyACastThatRanOutOfTimeStandingCountsAsStuck) {
+    // A flinch sends no "Hit", so none of these casts is ever released. The first caster stands through its cast, which
+    // is stuck; the others are knocked down, and the last, a step behind, dies in the step in which the other two run
+    // out of time.
+    const int mute = Spell("Effects: [{Type: Shield, Value: 5}], SpellViewData: {AnimationName: Hitted}");
+    const int quake = Spell("Effects: [{Type: Earthquake}]");
+    const Ref<Health> standing = Place("MeleeEnemy", {-4, 0, 25}), felled = Place("MeleeEnemy", {0, 0, 25}),
+                      dying = Place("MeleeEnemy", {4, 0, 25});
+    StuckCasts casts;
+    ASSERT_TRUE(Cast(standing, mute) && Cast(felled, mute));
+    Apply(felled, quake, felled);
+    casts.Watch([this] { Step(); });
+    ASSERT_TRUE(Cast(dying, mute));
+    Apply(dying, quake, dying);
+    for (int frame = 0; frame < 6 / FrameSeconds && standing->spellCaster->CurrentSpellCast(); ++frame) {
+        casts.Watch([&] {
+            Step();
+            if (!standing->spellCaster->CurrentSpellCast()) dying->Death();
+        });
+    }
+    EXPECT_EQ(casts.Timeouts(), 2);
+    EXPECT_EQ(casts.Stuck(), 1);
 }
 
 }  // namespace

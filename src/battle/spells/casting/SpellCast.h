@@ -41,6 +41,8 @@ struct SpellCast {
     bool IsAction = false;
     bool IsCastComplete = false;
     float CurrentCastDuration = 0;
+    /// Of that, the time its caster lay knocked down.
+    float LyingDuration = 0;
     /// Placed when the animation starts, so that its warning shows in good time.
     PooledRef<brimhold::SpellZone> SpellZone;
 

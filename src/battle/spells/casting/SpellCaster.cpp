@@ -6,6 +6,7 @@
 #include "battle/spells/casting/strategies/SpellCasterZone.h"
 #include "battle/spells/effects/EffectReceiver.h"
 #include "battle/spells/effects/EffectsManager.h"
+#include "battle/spells/effects/types/FallEffectTemp.h"
 #include "battle/spells/records/SpellDataExtensions.h"
 #include "battle/spells/views/SpellViews.h"
 #include "battle/spells/zones/SpellZone.h"
@@ -279,15 +280,23 @@ void SpellCaster::UpdateCurrentCast() {
     SpellCast& cast = *currentSpellCast;
     // Also while the caster lies knocked down: a fall that outlasts the limit costs the cast.
     cast.CurrentCastDuration += Time::Delta();
+    if (IsKnockedDown()) cast.LyingDuration += Time::Delta();
     const Ref<Health> target = cast.FirstTarget().health;
     if (target && !cast.Spell.SpellViewData.IgnoreLookAtTarget) {
         TurnTowards(*casterHealth->transform, target->transform->Position());
     }
 
     if (cast.CurrentCastDuration > MAX_CAST_DURATION) {
-        Log::Error("Something wrong:{}", EasySerializer::Serialize(cast));
+        const std::string line = fmt::format("Something wrong:{}", EasySerializer::Serialize(cast));
+        OnCastTimeout.Raise({cast, line, cast.CurrentCastDuration - cast.LyingDuration < MAX_CAST_DURATION});
+        Log::Error("{}", line);
         StopCasting();
     }
+}
+
+bool SpellCaster::IsKnockedDown() const {
+    const Ref<FallEffectTemp> fall = casterHealth->object->Get<FallEffectTemp>();
+    return fall && fall->IsActiveNow();
 }
 
 void SpellCaster::StopCasting() {

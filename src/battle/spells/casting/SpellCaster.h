@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "battle/spells/casting/SpellCast.h"
 #include "battle/spells/casting/SpellCooldowns.h"
@@ -28,6 +29,17 @@ public:
     /// A cast that has not ended by then is ended by force.
     static constexpr float MAX_CAST_DURATION = 5;
 
+    /// A cast that the limit ends, heard just before its error line is written.
+    struct Timeout {
+        const SpellCast& cast;
+        /// The error line, word for word.
+        std::string_view line;
+        /// Its caster lay knocked down for so long that it stood for less than the limit: the fall used the time up,
+        /// and nothing in the cast is stuck.
+        bool isAfterFall;
+    };
+    static inline StaticEvent<const Timeout&> OnCastTimeout;
+
     // Both with the spell's id. The pulses of an aura do not count as casts.
     Event<int> OnEndCooldown;
     Event<int> OnCastSpell;
@@ -44,6 +56,8 @@ public:
     void StopCasting();
     /// Null while it is not casting.
     const SpellCast* CurrentSpellCast() const { return currentSpellCast.get(); }
+    /// The same cast for as long as it is kept, also after it has ended: for telling one cast from the next.
+    std::weak_ptr<const SpellCast> WatchCurrentSpellCast() const { return currentSpellCast; }
 
     float GetLeftCoolDownTime(int spellId) const { return cooldowns.SecondsLeft(spellId); }
     void AddCoolDown(int spellId, const SpellData& spellData);
@@ -86,6 +100,7 @@ private:
     void ShowCastStart(const SpellData& spell) const;
     void ReleaseCurrentCast();
     void UpdateCurrentCast();
+    bool IsKnockedDown() const;
 
     /// Where projectiles start; the caster's own object unless given.
     Ref<Transform> spellStartTransform;
