@@ -190,10 +190,13 @@ TEST_F(EquipmentWindowsTest, AnItemsWindowGrowsByALineForEveryTwoSideStatsAndFor
         float stats, back, perksY;
     };
     for (const auto& [item, stats, back, perksY] : {
-             Case{Cap, 0, 1090, -250},      // its one percentage is the main stat
-             Case{Tunic, 170, 1260, -420},  // 10 stands apart, 5 and 20% beside each other
-             Case{Plate, 380, 1470, -530},  // the same and a spell, which reaches up beside the perks
-             Case{Rifle, 0, 1090, -250},    // only its damage
+             Case{Cap, 0, 1090, -250},        // its one percentage is the main stat
+             Case{Hood, 210, 1300, -250},     // the same and a spell, which the perks need not make way for
+             Case{Tunic, 170, 1260, -420},    // 10 stands apart, 5 and 20% beside each other
+             Case{Crown, 340, 1430, -590},    // 30%, 5 and 20% beside 10, the last of them on a line of its own
+             Case{Plate, 380, 1470, -530},    // the same as the tunic and a spell, which reaches up beside the perks
+             Case{Rifle, 0, 1090, -250},      // only its damage
+             Case{Shotgun, 170, 1260, -420},  // 10 stands apart, and its damage takes a place as a side stat would
          }) {
         Inspect(Give(item));
         EXPECT_EQ(The<RectTransform>("InventoryItemInfo/Frame")->Height(), back) << item;
