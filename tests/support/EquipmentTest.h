@@ -10,7 +10,21 @@ namespace brimhold {
 /// A small armoury in place of the shipped one.
 class EquipmentTest : public WindowTest {
 protected:
-    enum Item { Tunic = 2, Mail = 70, Jerkin = 80, Pistol = 189, FinePistol, Rifle, Cap, Plate, Sandals, Relic };
+    enum Item {
+        Tunic = 2,
+        Mail = 70,
+        Jerkin = 80,
+        Pistol = 189,
+        FinePistol,
+        Rifle,
+        Cap,
+        Plate,
+        Sandals,
+        Relic,
+        Crown = 197,  // 196 is the weapon switch's own sniper
+        Shotgun,
+        Hood
+    };
 
     EquipmentTest() {
         AddEntities(R"(
@@ -41,6 +55,9 @@ protected:
               SpellsList: {Spells: [300]}
             194: {Type: Equipment, EquipmentTypeComponent: {Type: Boots}}
             195: {from: 192, MergeDataComponent: {MergeItemId: 190}}
+            197: {from: 192, CharacteristicBoostList: {1: [10, 30%], 16: [5, 20%]}}
+            198: {from: 191, WeaponTypeDataComponent: {WeaponType: Shotgun}, CharacteristicBoostList: {1: 10}}
+            199: {from: 192, SpellsList: {Spells: [300]}}
             EquipmentRarityDataManager: {RarityDatas: [{RarityType: Common, MaxLevel: 5}]}
         )");
     }

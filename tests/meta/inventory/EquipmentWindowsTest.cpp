@@ -112,19 +112,41 @@ TEST_F(EquipmentWindowsTest, AMaterialGainedLaterHasItsTip) {
 }
 
 TEST_F(EquipmentWindowsTest, TheBagPagesAreAsTallAsTheirRowsAndMaterialsCountEveryCellMade) {
-    const std::vector<int> materials{1009, 1010, 1011, 1012, 1013};
-    InventoryManager::AddRange(Tunic, 7);  // one is put on
-    for (const int material : materials) Stock::Add(material, 1);
-    Open(WindowType::InventoryWindow);
+    struct Case {
+        int cells, rows;
+    };
+    InventoryManager::AddRange(Tunic, 1);  // put on
     const float cellRow = TemplateHeight("Equipment/BagCell") + 5;
-    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * cellRow) << "five to a row";
+    int given = 0;
+    for (const auto& [cells, rows] : {Case{0, 0}, Case{5, 1}, Case{6, 2}}) {  // five to a row
+        InventoryManager::AddRange(Tunic, cells - given);
+        given = cells;
+        Open(WindowType::InventoryWindow);
+        EXPECT_EQ(HeightOf("Pages/Viewport/Content"), rows * cellRow) << cells;
+        Press("Inventory/Close");
+    }
+    Open(WindowType::InventoryWindow);
     Press("WeaponsTab");
     EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 0);
-
-    Press("MaterialsTab");
-    const float materialRow = TemplateHeight("Equipment/BagResource");
-    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), 2 * materialRow) << "four to a row";
     Press("Inventory/Close");
+    // A player holds one weapon of each type, so the spare ones never fill more than a row.
+    Give(Rifle);
+    Give(Shotgun);
+    Open(WindowType::InventoryWindow);
+    EXPECT_EQ(HeightOf("Pages/Viewport/Content"), cellRow);
+    Press("Inventory/Close");
+
+    const std::vector<int> materials{1009, 1010, 1011, 1012, 1013};
+    const float materialRow = TemplateHeight("Equipment/BagResource");
+    given = 0;
+    for (const auto& [cells, rows] : {Case{4, 1}, Case{5, 2}}) {  // four to a row
+        for (const int material : std::span(materials).subspan(given, cells - given)) Stock::Add(material, 1);
+        given = cells;
+        Open(WindowType::InventoryWindow);
+        Press("MaterialsTab");
+        EXPECT_EQ(HeightOf("Pages/Viewport/Content"), rows * materialRow) << cells;
+        Press("Inventory/Close");
+    }
     for (const int material : std::span(materials).subspan(1)) Stock::Take(material, 1);
     Open(WindowType::InventoryWindow);
     EXPECT_FALSE(Shows("Resource1010"));
@@ -190,10 +212,13 @@ TEST_F(EquipmentWindowsTest, AnItemsWindowGrowsByALineForEveryTwoSideStatsAndFor
         float stats, back, perksY;
     };
     for (const auto& [item, stats, back, perksY] : {
-             Case{Cap, 0, 1090, -250},      // its one percentage is the main stat
-             Case{Tunic, 170, 1260, -420},  // 10 stands apart, 5 and 20% beside each other
-             Case{Plate, 380, 1470, -530},  // the same and a spell, which reaches up beside the perks
-             Case{Rifle, 0, 1090, -250},    // only its damage
+             Case{Cap, 0, 1090, -250},        // its one percentage is the main stat
+             Case{Hood, 210, 1300, -250},     // the same and a spell, which the perks need not make way for
+             Case{Tunic, 170, 1260, -420},    // 10 stands apart, 5 and 20% beside each other
+             Case{Crown, 340, 1430, -590},    // 30%, 5 and 20% beside 10, the last of them on a line of its own
+             Case{Plate, 380, 1470, -530},    // the same as the tunic and a spell, which reaches up beside the perks
+             Case{Rifle, 0, 1090, -250},      // only its damage
+             Case{Shotgun, 170, 1260, -420},  // 10 stands apart, and its damage takes a place as a side stat would
          }) {
         Inspect(Give(item));
         EXPECT_EQ(The<RectTransform>("InventoryItemInfo/Frame")->Height(), back) << item;
