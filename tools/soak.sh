@@ -45,8 +45,8 @@ monkey() {
     for window in $(grep -rhoP 'windowType: \K\w+' "$OLDPWD/assets/Templates/Windows" | sort -u); do
         grep -q "\"$window\"" monkey-*.log || fail "the monkey never saw $window"
     done
-    echo "monkey: $(cat monkey-*.log | grep -c '"actions"') runs of 5000 actions," \
-        "$(grep -ho '"fallenCasts":[0-9]*' monkey-*.log | awk -F: '{ n += $2 } END { print n + 0 }') casts out of time after a fall"
+    echo "monkey: $(cat monkey-*.log | grep -c '"actions"') runs of 5000 actions; casts that a fall made run out of time:" \
+        "$(grep -ho '"fallenCasts":[0-9]*' monkey-*.log | awk -F: '{ n += $2 } END { print n + 0 }')"
 }
 
 kills() {
